@@ -1,0 +1,439 @@
+// Reading puzzles from the collection and the player's puzzle files; writing both.
+#include "data/PuzzleFiles.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "data/Cipher.h"
+#include "data/Messages.h"
+
+namespace vemora {
+
+namespace {
+
+constexpr std::string_view Tolv = "tolv";
+constexpr std::string_view EndLine = "tolvend";
+constexpr const char* Eol = "\r\n";
+// Clue lengths are bytes, so no line of a puzzle may hold more cells than this.
+constexpr int MaxLineCells = 255;
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string data;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0)
+        return std::nullopt;
+    data.resize(static_cast<size_t>(size));
+    in.seekg(0, std::ios::beg);
+    if (size > 0 && !in.read(data.data(), size))
+        return std::nullopt;
+    return data;
+}
+
+// Walks the lines of a file held in memory; a line ends at LF, with a CR before it dropped.
+class LineReader {
+public:
+    explicit LineReader(std::string_view data) : data_(data) {}
+
+    bool next(std::string_view& line)
+    {
+        if (pos_ >= data_.size())
+            return false;
+        size_t end = data_.find('\n', pos_);
+        size_t after = end + 1;
+        if (end == std::string_view::npos)
+            end = after = data_.size();
+        line = data_.substr(pos_, end - pos_);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        pos_ = after;
+        return true;
+    }
+
+private:
+    std::string_view data_;
+    size_t pos_ = 0;
+};
+
+bool contains(std::string_view line, std::string_view what) { return line.find(what) != std::string_view::npos; }
+
+std::string_view trimSpaces(std::string_view s)
+{
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
+bool allDigits(std::string_view s)
+{
+    if (s.empty())
+        return false;
+    for (char ch : s)
+        if (ch < '0' || ch > '9')
+            return false;
+    return true;
+}
+
+// A whole number of at most nine digits (anything longer is no number of ours).
+std::optional<long long> parseNumber(std::string_view s)
+{
+    if (!allDigits(s) || s.size() > 9)
+        return std::nullopt;
+    long long value = 0;
+    for (char ch : s)
+        value = value * 10 + (ch - '0');
+    return value;
+}
+
+// Fills `grid` row `r` from the first `cols` characters of `text`, which must be digits.
+bool fillRow(CellGrid& grid, int r, std::string_view text, int cols)
+{
+    if (static_cast<int>(text.size()) < cols)
+        return false;
+    for (int c = 1; c <= cols; ++c) {
+        const char ch = text[c - 1];
+        if (ch < '0' || ch > '9')
+            return false;
+        grid(r, c) = static_cast<uint8_t>(ch - '0');
+    }
+    return true;
+}
+
+LoadResult failure(LoadStatus status, std::string message) { return {status, std::move(message)}; }
+
+LoadResult damaged() { return failure(LoadStatus::Damaged, damagedCollectionMessage()); }
+
+std::string fileName(const std::filesystem::path& path) { return path.filename().string(); }
+
+}  // namespace
+
+std::string damagedCollectionMessage()
+{
+    return "  Повреждён файл 'Vemora.dat'. Загрузка головоломки невозможна. \n"
+           "Программа будет закрыта. Восстановите файл и попробуйте ещё раз.";
+}
+
+CountResult countPuzzles(const std::filesystem::path& collection)
+{
+    CountResult out;
+    const auto data = readWholeFile(collection);
+    if (!data) {
+        out.result = failure(LoadStatus::Missing,
+                             fileMessage(FileMessage::CollectionMissing, 0, collection.string()));
+        return out;
+    }
+    LineReader lines(*data);
+    std::string_view line;
+    while (lines.next(line)) {
+        if (line == EndLine)
+            return out;
+        if (contains(line, Tolv))
+            ++out.count;
+    }
+    out.count = 0;
+    out.result = failure(LoadStatus::Damaged, damagedCollectionMessage());
+    return out;
+}
+
+ScreenTwips screenNeed(int rows, int cols)
+{
+    // The main window's outer size with clue maxima of 1, before the clues are known.
+    const double maxRow = 1;
+    const double maxCol = 1;
+    return {(cols + maxRow + 2) * 237 / 1.1, (rows / 1.1 + maxCol + 3) * 261};
+}
+
+std::string screenMessage(int language)
+{
+    switch (language) {
+    case 1:
+        return "Данная головоломка не вмещается на экран! Попробуйте изменить режим экрана(640x480 -> 800х600 ->...) и нажмите кнопку 'Повтор'";
+    case 2:
+        return "Ця головоломка не вмiщується на екран! Спробуйте змінити режим екрана(640x480 -> 800х600 ->...) та натисніть кнопку 'Повтор'";
+    case 3:
+        return "The given crossword puzzle does not hold on the screen! Try to change a mode of the screen (640*480>>800*600...)and press the button 'Retry'";
+    case 4:
+        return "le casse-tête Donné n'entre pas pour l'écran! Essayez changer le régime de l'écran (640x480 - > 800х600 - >...) appuyez sur le bouton ' la Répétition '";
+    case 5:
+        return " Die gegebene Denkaufgabe geht auf den Bildschirm nicht hinein! Versuchen Sie, das Regime des Bildschirmes (640x480 - > 800х600 - >...) drücken Sie den Knopf ' die Wiederholung ' ";
+    default:
+        return {};
+    }
+}
+
+LoadResult OpenData(Module1& m, const std::string& numberText, const LoadContext& ctx)
+{
+    // Everything is read and checked first; the shared state changes only at the very end, so
+    // an abort or a damaged file leaves the current puzzle exactly as it was.
+    const double startTime = ctx.clock ? std::floor(ctx.clock->secondsSinceMidnight()) : 0;
+    const std::string puzzleId = std::string(Tolv) + std::string(trimSpaces(numberText));
+
+    const auto data = readWholeFile(ctx.collection);
+    if (!data)
+        return failure(LoadStatus::Missing,
+                       fileMessage(FileMessage::CollectionMissing, m.Language, ctx.collection.string()));
+
+    LineReader lines(*data);
+    std::string_view line;
+    for (;;) {
+        if (!lines.next(line) || line == EndLine)
+            return damaged();
+        if (line == puzzleId)
+            break;
+    }
+
+    std::vector<std::string_view> kept;
+    for (;;) {
+        if (!lines.next(line))
+            return damaged();  // the collection ends without its end line
+        if (contains(line, Tolv))
+            break;
+        kept.push_back(line);
+    }
+    if (kept.empty() || kept.size() > MaxLineCells)
+        return damaged();
+
+    std::vector<std::string> rows;
+    rows.reserve(kept.size());
+    for (std::string_view scrambled : kept)
+        rows.push_back(DeCod(std::string(scrambled)));
+    const auto rowCount = static_cast<int>(rows.size());
+    const auto colCount = static_cast<int>(rows.front().size());
+    if (colCount == 0 || colCount > MaxLineCells)
+        return damaged();
+
+    CellGrid solution(rowCount, colCount, Cell::Untouched);
+    for (int r = 1; r <= rowCount; ++r)
+        if (!fillRow(solution, r, rows[r - 1], colCount))
+            return damaged();
+
+    const std::string question = screenMessage(m.Language);
+    if (!question.empty() && ctx.screen.measure && ctx.screen.ask) {
+        const ScreenTwips need = screenNeed(rowCount, colCount);
+        for (;;) {
+            const ScreenTwips screen = ctx.screen.measure();
+            if (need.width <= screen.width && need.height <= screen.height)
+                break;
+            const ScreenAnswer answer = ctx.screen.ask(question);
+            if (answer == ScreenAnswer::Abort)
+                return failure(LoadStatus::Aborted, {});
+            if (answer == ScreenAnswer::Ignore)
+                break;
+        }
+    }
+
+    m.StartTime = startTime;
+    m.PuzzleId = puzzleId;
+    m.RowCount = static_cast<int16_t>(rowCount);
+    m.ColCount = static_cast<int16_t>(colCount);
+    m.MaxRowClues = 1;
+    m.MaxColClues = 1;
+    m.Solution = std::move(solution);
+    DimData(m, ctx.report);
+    m.Board.reset(rowCount, colCount, Cell::Untouched);
+    return {};
+}
+
+long long timeCheckNumber(long long seconds, int rowCount, int colCount)
+{
+    constexpr long long Modulus = 999983;  // a prime, so every input digit matters
+    const long long mixed = seconds * 7919 + rowCount * 104729LL + colCount * 1299709LL + 4242;
+    return ((mixed % Modulus) + Modulus) % Modulus;
+}
+
+LoadResult LoadFileSub(Module1& m, const std::filesystem::path& FileName, const LoadContext& ctx,
+                       std::string* numberText)
+{
+    const std::string name = fileName(FileName);
+    const auto data = readWholeFile(FileName);
+    if (!data)
+        return failure(LoadStatus::Missing, fileMessage(FileMessage::PuzzleFileMissing, m.Language, name));
+
+    LineReader lines(*data);
+    std::string_view line;
+    if (!lines.next(line))
+        return failure(LoadStatus::BadPuzzleFile, fileMessage(FileMessage::NotAPuzzleFile, m.Language, name));
+    const std::string_view id = trimSpaces(line);
+    const auto number = id.substr(0, Tolv.size()) == Tolv ? parseNumber(id.substr(Tolv.size()))
+                                                             : std::nullopt;
+    if (!number || *number > 32767)
+        return failure(LoadStatus::BadPuzzleFile, fileMessage(FileMessage::NotAPuzzleFile, m.Language, name));
+
+    // The puzzle is loaded into a copy; the player's current puzzle stays until all is read.
+    Module1 next = m;
+    next.PuzzleCount = static_cast<int16_t>(*number);
+    const std::string numberBox = std::to_string(*number);
+    LoadResult opened = OpenData(next, numberBox, ctx);
+    if (!opened.ok())
+        return opened;
+
+    for (int r = 1; r <= next.RowCount; ++r) {
+        if (!lines.next(line) || !fillRow(next.Board, r, DeCod(std::string(line)), next.ColCount))
+            return failure(LoadStatus::BadPuzzleFile,
+                           fileMessage(FileMessage::PuzzleFileDamaged, m.Language, name));
+    }
+
+    std::string timeLine;
+    while (lines.next(line)) {
+        timeLine = DeCod(std::string(line));
+        if (contains(timeLine, "tim"))
+            break;
+    }
+    if (contains(timeLine, "tim")) {
+        const auto seconds = parseNumber(std::string_view(timeLine).substr(3));
+        std::optional<long long> check;
+        if (lines.next(line))
+            check = parseNumber(trimSpaces(DeCod(std::string(line))));
+        if (seconds && check && *check == timeCheckNumber(*seconds, next.RowCount, next.ColCount)) {
+            const double now = ctx.clock ? std::floor(ctx.clock->secondsSinceMidnight()) : 0;
+            next.StartTime = now - static_cast<double>(*seconds);
+        }
+    }
+
+    m = std::move(next);
+    if (numberText)
+        *numberText = numberBox;
+    return {};
+}
+
+namespace {
+
+// Writes `text` to `temp`, then renames it over `path`: a crash leaves the old file or the new.
+bool writeThrough(const std::filesystem::path& temp, const std::filesystem::path& path,
+                  const std::string& text)
+{
+    namespace fs = std::filesystem;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (out) {
+            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            out.flush();
+        }
+        if (!out) {
+            std::error_code ignored;
+            out.close();
+            fs::remove(temp, ignored);
+            return false;
+        }
+    }
+    std::error_code error;
+    fs::rename(temp, path, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool replaceFileAtomically(const std::filesystem::path& path, const std::string& text)
+{
+    return writeThrough(path.parent_path() / (path.filename().string() + ".part"), path, text);
+}
+
+namespace {
+
+SaveResult writeFailed(const std::filesystem::path& path, int language)
+{
+    return {false, fileMessage(FileMessage::WriteFailed, language, path.string())};
+}
+
+std::string rowDigits(const CellGrid& grid, int r)
+{
+    std::string digits;
+    digits.reserve(static_cast<size_t>(grid.cols()));
+    for (int c = 1; c <= grid.cols(); ++c)
+        digits += static_cast<char>('0' + grid(r, c) % 10);
+    return digits;
+}
+
+}  // namespace
+
+SaveResult savePuzzleFile(const Module1& m, const std::filesystem::path& path, const Clock& clock)
+{
+    std::string text;
+    text += trimSpaces(m.PuzzleId);
+    text += Eol;
+    for (int r = 1; r <= m.RowCount; ++r) {
+        text += Cod(rowDigits(m.Board, r));
+        text += Eol;
+    }
+    if (m.StartTime != 0) {
+        const long long elapsed = elapsedSeconds(m.StartTime, clock.secondsSinceMidnight());
+        text += Cod("tim" + std::to_string(elapsed));
+        text += Eol;
+        text += Cod(std::to_string(timeCheckNumber(elapsed, m.RowCount, m.ColCount)));
+        text += Eol;
+    }
+    text += EndLine;
+    text += Eol;
+    if (!replaceFileAtomically(path, text))
+        return writeFailed(path, m.Language);
+    return {};
+}
+
+SaveResult appendToCollection(Module1& m, const std::filesystem::path& chosen,
+                              const std::filesystem::path& collection)
+{
+    if (m.RowCount < 1 || m.ColCount < 1 || m.Solution.rows() != m.RowCount ||
+        m.Solution.cols() != m.ColCount)
+        return {false, fileMessage(FileMessage::EmptyPicture, m.Language)};
+
+    const auto data = readWholeFile(chosen);
+    if (!data)
+        return {false, fileMessage(FileMessage::PuzzleFileMissing, m.Language, chosen.string())};
+
+    // The new puzzle takes the number after the last one of the collection: numbers must stay
+    // 1..count, each once, whatever puzzle (or puzzle file) the player had open before.
+    std::string text;
+    int count = 0;
+    bool ended = false;
+    LineReader lines(*data);
+    std::string_view line;
+    while (lines.next(line)) {
+        if (line == EndLine) {
+            ended = true;
+            break;
+        }
+        if (contains(line, Tolv))
+            ++count;
+        text += line;
+        text += Eol;
+    }
+    if (!ended)
+        return {false, fileMessage(FileMessage::NotACollection, m.Language, chosen.string())};
+
+    const int number = count + 1;
+    text += std::string(Tolv) + std::to_string(number) + Eol;
+    for (int r = 1; r <= m.RowCount; ++r) {
+        const std::string scrambled = Cod(rowDigits(m.Solution, r));
+        if (contains(scrambled, Tolv))  // it would end the puzzle early when read back
+            return {false, fileMessage(FileMessage::ReservedRow, m.Language, std::to_string(r))};
+        text += scrambled;
+        text += Eol;
+    }
+    text += EndLine;
+    text += Eol;
+
+    // The collection is never left missing: the new one is complete before it replaces the old.
+    if (!writeThrough(collection.parent_path() / CollectionTempName, collection, text))
+        return writeFailed(collection, m.Language);
+
+    m.PuzzleCount = static_cast<int16_t>(number);
+    m.PuzzleId = std::string(Tolv) + std::to_string(number);
+    return {};
+}
+
+}  // namespace vemora
