@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds Vemora on Debian 12 and either starts the game or runs every test.
+#   scripts/vemora.sh play   install what is missing, build, start the game
+#   scripts/vemora.sh test   install what is missing, build, run all tests (CTest summary last)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+          libbenchmark-dev fonts-liberation fonts-dejavu-core xvfb xauth xdotool)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
+
+build=${VEMORA_BUILD_DIR:-build}
+jobs=$(nproc 2>/dev/null || echo 2)
+
+case "${1:-}" in
+play)
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build "$build" -j"$jobs" --target vemora
+    exec "$build/bin/vemora" "${@:2}"
+    ;;
+test)
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEMORA_BENCH=ON
+    cmake --build "$build" -j"$jobs"
+    # Tests never see the player's settings or files: a throwaway home and headless Qt.
+    export HOME="$(mktemp -d)" XDG_CONFIG_HOME= XDG_DATA_HOME= QT_QPA_PLATFORM=offscreen
+    cd "$build" && ctest --output-on-failure -j"$jobs"
+    ;;
+*)
+    echo "usage: $0 play|test" >&2
+    exit 2
+    ;;
+esac
