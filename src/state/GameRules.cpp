@@ -1,0 +1,39 @@
+#include "state/GameRules.h"
+
+#include <cmath>
+
+namespace vemora {
+
+bool isSolved(const Module1& m)
+{
+    if (m.Board.rows() != m.Solution.rows() || m.Board.cols() != m.Solution.cols())
+        return false;
+    for (int c = 1; c <= m.Solution.cols(); ++c) {
+        for (int r = 1; r <= m.Solution.rows(); ++r) {
+            const uint8_t want = m.Solution(r, c);
+            const uint8_t have = m.Board(r, c);
+            if (want != have && !(isEmptyCode(want) && isEmptyCode(have)))
+                return false;
+        }
+    }
+    return true;
+}
+
+long long clockSeconds(double startTime, long long loadTime, double now)
+{
+    const double base = startTime != 0 ? startTime : static_cast<double>(loadTime);
+    if (now < base)
+        now += 86400;  // the puzzle was started before midnight
+    return static_cast<long long>(std::floor(now - base));
+}
+
+std::string timeText(long long seconds)
+{
+    if (seconds < 0)
+        seconds = 0;
+    const long long minutes = seconds / 60;
+    const long long rest = seconds - 60 * minutes;
+    return std::to_string(minutes) + (rest > 9 ? ":" : ":0") + std::to_string(rest);
+}
+
+}  // namespace vemora

@@ -1,0 +1,20 @@
+// Rules of play that need no window: the solved test and the clock's reading and text.
+#pragma once
+
+#include <string>
+
+#include "state/Module1.h"
+
+namespace vemora {
+
+// True when every cell of Board carries the picture's code; the empty codes 1 and 9 count as one.
+bool isSolved(const Module1& m);
+
+// Seconds the clock shows: from StartTime when one is recorded, else from the window's load time.
+// A reading before its base means midnight has passed, for either base.
+long long clockSeconds(double startTime, long long loadTime, double now);
+
+// Whole minutes, ":" or ":0", seconds: 0:07, 3:45, 125:00.
+std::string timeText(long long seconds);
+
+}  // namespace vemora

@@ -1,0 +1,59 @@
+// The solved test and the clock's text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "state/GameRules.h"
+
+using namespace vemora;
+
+namespace {
+
+CellGrid grid(const std::vector<std::string>& rows)
+{
+    CellGrid g(static_cast<int>(rows.size()), static_cast<int>(rows[0].size()), 0);
+    for (int r = 1; r <= g.rows(); ++r)
+        for (int c = 1; c <= g.cols(); ++c)
+            g(r, c) = static_cast<uint8_t>(rows[r - 1][c - 1] - '0');
+    return g;
+}
+
+}  // namespace
+
+TEST(SolvedTest, EmptyCodesCountAsOneEveryInkMustMatch)
+{
+    Module1 m;
+    m.Solution = grid({"0129", "2339"});
+    struct Case {
+        std::vector<std::string> board;
+        bool solved;
+    } cases[] = {
+        {{"0999", "2339"}, true},   // blank cells left untouched
+        {{"0911", "2331"}, true},   // some marked white
+        {{"0129", "2339"}, true},
+        {{"1199", "2339"}, false},  // a white mark on a painted cell
+        {{"0139", "2339"}, false},  // painted where the picture is empty
+        {{"0199", "2349"}, false},  // wrong colour
+        {{"0999", "0339"}, false},  // black for red
+    };
+    for (const Case& c : cases) {
+        m.Board = grid(c.board);
+        EXPECT_EQ(isSolved(m), c.solved) << c.board[0] << "/" << c.board[1];
+    }
+}
+
+TEST(Clock, TextAndMidnight)
+{
+    EXPECT_EQ(timeText(7), "0:07");
+    EXPECT_EQ(timeText(225), "3:45");
+    EXPECT_EQ(timeText(7500), "125:00");
+    EXPECT_EQ(timeText(70), "1:10");
+    EXPECT_EQ(timeText(69), "1:09");
+
+    const double start = 23 * 3600 + 59 * 60 + 30;
+    EXPECT_EQ(timeText(clockSeconds(start, 0, 30)), "1:00");
+    EXPECT_EQ(clockSeconds(0, 36000, 36065.9), 65);
+    // The load time as base gets the same correction across midnight.
+    EXPECT_EQ(clockSeconds(0, 86390, 5), 15);
+}
