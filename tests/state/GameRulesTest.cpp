@@ -29,13 +29,13 @@ TEST(SolvedTest, EmptyCodesCountAsOneEveryInkMustMatch)
         std::vector<std::string> board;
         bool solved;
     } cases[] = {
-        {{"0999", "2339"}, true},   // blank cells left untouched
-        {{"0911", "2331"}, true},   // some marked white
+        {{"0929", "2339"}, true},   // blank cells left untouched
+        {{"0121", "2331"}, true},   // some marked white
         {{"0129", "2339"}, true},
-        {{"1199", "2339"}, false},  // a white mark on a painted cell
-        {{"0139", "2339"}, false},  // painted where the picture is empty
-        {{"0199", "2349"}, false},  // wrong colour
-        {{"0999", "0339"}, false},  // black for red
+        {{"1929", "2339"}, false},  // a white mark on a painted cell
+        {{"0029", "2339"}, false},  // painted where the picture is empty
+        {{"0939", "2339"}, false},  // wrong colour
+        {{"0929", "0339"}, false},  // black for red
     };
     for (const Case& c : cases) {
         m.Board = grid(c.board);
