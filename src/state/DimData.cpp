@@ -11,8 +11,7 @@ const char* const EmptyColumnsMessage = " Головоломка содержи�
 const char* const EmptyRowsMessage = " Головолома содержит пустые строки!";
 
 // Walks one line, storing its runs in `table`. `cell(i)` gives the i-th cell (1..length).
-// Returns the number of runs found (which may exceed the 15 that fit), or a negative number
-// when a run was too long for its clue.
+// Returns the number of runs found, which may exceed the 15 that fit; only 15 are stored.
 template <typename CellAt>
 int deriveLine(ClueTable& table, int line, int length, CellAt cell, bool& runTooLong)
 {
