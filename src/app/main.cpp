@@ -1,12 +1,24 @@
-// Vemora: starts the game.
+// Vemora: starts the game with the language dialog.
 #include <QApplication>
-#include <QMainWindow>
+
+#include "shell/App.h"
+#include "shell/RealPlatform.h"
+#include "shell/Toolkit.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Vemora");
-    window.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Vemora");
+    QApplication::setOrganizationName("Vemora");
+    // The windows decide when the program ends: the loading steps hide and close windows
+    // between one and the next.
+    QApplication::setQuitOnLastWindowClosed(false);
+    vemora::installFontSubstitutes();
+
+    vemora::RealPlatform platform;
+    vemora::App app(platform, vemora::sharedState());
+    app.start();
+    if (app.ended())
+        return 1;
+    return application.exec();
 }

@@ -1,0 +1,168 @@
+// The board of the main window: marks, grid, clue cells and rulers.
+#include "board/Board.h"
+
+namespace vemora {
+
+using namespace BoardGeometry;
+
+ClueLook clueLook(uint8_t runCode)
+{
+    switch (runCode) {
+    case Cell::Black: return {Colors::White, Colors::Black, true};
+    case Cell::Red: return {Colors::Red, Colors::Yellow, true};
+    case Cell::Yellow: return {Colors::Yellow, Colors::Black, true};
+    case Cell::Green: return {Colors::Green, Colors::Black, true};
+    case Cell::Blue: return {Colors::Blue, Colors::White, true};
+    default: return {};
+    }
+}
+
+bool colorOfCode(uint8_t code, Color& color)
+{
+    static const Color colors[] = {Colors::Black, Colors::White, Colors::Red,
+                                   Colors::Yellow, Colors::Green, Colors::Blue};
+    if (code > 5)
+        return false;
+    color = colors[code];
+    return true;
+}
+
+uint8_t codeOfColor(Color color)
+{
+    switch (resolveColor(color)) {
+    case Colors::Black: return Cell::Black;
+    case Colors::White: return Cell::Blank;
+    case Colors::Red: return Cell::Red;
+    case Colors::Yellow: return Cell::Yellow;
+    case Colors::Green: return Cell::Green;
+    case Colors::Blue: return Cell::Blue;
+    default: return Cell::Untouched;
+    }
+}
+
+void Board::Full(int X2, int Y2, Color Collor)
+{
+    canvas_.box(X2 - 1, Y2 - 1, X2 + 10, Y2 + 10, Collor);
+    const int r = Y2 / Pitch - 1;
+    const int c = X2 / Pitch - 1;
+    if (m_.Board.contains(r, c))
+        m_.Board(r, c) = codeOfColor(Collor);
+}
+
+void Board::RedrawCells()
+{
+    const int R = std::min<int>(m_.RowCount, m_.Board.rows());
+    const int C = std::min<int>(m_.ColCount, m_.Board.cols());
+    for (int c = 1; c <= C; ++c)
+        for (int r = 1; r <= R; ++r) {
+            Color color;
+            if (colorOfCode(m_.Board(r, c), color))
+                Full(anchor(c), anchor(r), color);
+        }
+}
+
+void Board::Setka()
+{
+    const int R = m_.RowCount;
+    const int C = m_.ColCount;
+    const int right = Pitch * C + Origin;
+    const int bottom = Pitch * R + Origin;
+    canvas_.line(Origin, Origin, Origin, bottom, Colors::Black);
+    canvas_.line(Origin, Origin, right, Origin, Colors::Black);
+    for (int k = 1; k <= C; ++k)
+        canvas_.line(Origin + Pitch * k, Origin, Origin + Pitch * k, bottom, k % 5 == 0 ? Colors::Red : Colors::Black);
+    for (int k = 1; k <= R; ++k)
+        canvas_.line(Origin, Origin + Pitch * k, right, Origin + Pitch * k, k % 5 == 0 ? Colors::Red : Colors::Black);
+}
+
+void Board::printNumber(int x, int y, int length, Color color)
+{
+    canvas_.setForeColor(color);
+    canvas_.setCurrentPoint(x, y);
+    canvas_.print(QString::number(length));
+    canvas_.setForeColor(Colors::Black);
+}
+
+void Board::drawRowClue(int r, int k, Color& lastBox)
+{
+    const Run& run = m_.RowClues.at(k, r);
+    const ClueLook look = clueLook(run.code);
+    if (look.known)
+        lastBox = look.box;
+    const int left = BoardGeometry::left(m_.ColCount + k);
+    const int top = BoardGeometry::top(r);
+    canvas_.box(left + 2, top + 2, left + 14, top + 14, lastBox);
+    printNumber(run.length > 9 ? left - 1 : left + 2, top, run.length, look.known ? look.number : Colors::Black);
+    canvas_.line(left, top, left + 15, top, Colors::Green);
+    canvas_.line(left, top + 15, left + 15, top + 15, Colors::Green);
+    canvas_.line(left + 15, top, left + 15, top + 15, Colors::Green);
+}
+
+void Board::drawColClue(int c, int k, Color& lastBox)
+{
+    const Run& run = m_.ColClues.at(k, c);
+    const ClueLook look = clueLook(run.code);
+    if (look.known)
+        lastBox = look.box;
+    const int left = BoardGeometry::left(c);
+    const int top = BoardGeometry::top(m_.RowCount + k);
+    canvas_.box(left + 2, top + 2, left + 15, top + 14, lastBox);
+    printNumber(run.length > 9 ? left - 1 : left + 2, top, run.length, look.known ? look.number : Colors::Black);
+    canvas_.line(left, top, left, top + 15, Colors::Green);
+    canvas_.line(left + 15, top, left + 15, top + 15, Colors::Green);
+    canvas_.line(left, top + 15, left + 15, top + 15, Colors::Green);
+}
+
+void Board::REDRAWpro(uint8_t NumData, uint8_t NumLine, uint8_t numEl, uint8_t Button)
+{
+    if (numEl == 0 || numEl > MaxRuns)
+        return;
+    const int R = m_.RowCount;
+    const int C = m_.ColCount;
+    const int k = numEl;
+    const ClueTable& table = NumData == 1 ? m_.RowClues : m_.ColClues;
+    if ((NumData != 1 && NumData != 2) || NumLine + 1 > table.lineCount())
+        return;
+    const Run& run = table.at(k, NumLine + 1);
+    Color box = backColor();
+    Color number = Colors::Black;
+    if (Button != 1) {
+        const ClueLook look = clueLook(run.code);
+        if (look.known) {
+            box = look.box;
+            number = look.number;
+        }
+    }
+    if (NumData == 1) {
+        canvas_.box(Pitch * C + Pitch * (k - 1) + 29, Pitch * NumLine + 29, Pitch * C + Pitch * (k - 1) + 41,
+                    Pitch * NumLine + 41, box);
+        printNumber(Pitch * C + Pitch * k + (run.length > 9 ? 11 : 14), Pitch * NumLine + 27, run.length, number);
+    } else {
+        canvas_.box(Pitch * NumLine + 29, Pitch * R + Pitch * (k - 1) + 29, Pitch * NumLine + 42,
+                    Pitch * R + Pitch * (k - 1) + 41, box);
+        printNumber(Pitch * NumLine + (run.length > 9 ? 26 : 29), Pitch * R + Pitch * k + 12, run.length, number);
+    }
+}
+
+void Board::drawRulers()
+{
+    const int R = m_.RowCount;
+    const int C = m_.ColCount;
+    auto number = [this](int x, int y, int n) {
+        canvas_.setCurrentPoint(x, y);
+        canvas_.print(QString::number(n));
+    };
+    canvas_.setForeColor(Colors::Black);
+    for (int i = 1; i <= C / 5; ++i) {
+        canvas_.line(75 * i + 27, 25, 75 * i + 27, 10, Colors::Red);
+        number(75 * i + 27, 10, C - 5 * i);
+        number(i == 1 ? 75 * i + 15 : 75 * i + 9, 10, 5 * i);
+    }
+    for (int i = 1; i <= R / 5; ++i) {
+        canvas_.line(25, 75 * i + 27, 8, 75 * i + 27, Colors::Red);
+        number(8, 75 * i + 27, R - 5 * i);
+        number(8, 75 * i + 14, 5 * i);
+    }
+}
+
+}  // namespace vemora

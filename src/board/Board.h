@@ -1,0 +1,72 @@
+// The board of the main window: its geometry, the marks, the grid, the clue cells and the
+// rulers, all drawn on the window's persistent canvas in board units (one unit, one pixel).
+#pragma once
+
+#include <cstdint>
+
+#include "shell/Toolkit.h"
+#include "state/Module1.h"
+
+namespace vemora {
+
+// Positions on the 15-unit pitch; the grid's top-left corner is at (27, 27).
+namespace BoardGeometry {
+inline constexpr int Pitch = 15;
+inline constexpr int Origin = 27;
+// Left line of grid column c (c may run past the grid into the row clues).
+constexpr int left(int c) { return Pitch * c + 12; }
+// Top line of grid row r (r may run past the grid into the column clues).
+constexpr int top(int r) { return Pitch * r + 12; }
+// Anchor point of a cell: 3 units right of and below its top-left corner.
+constexpr int anchor(int index) { return Pitch * index + 15; }
+// Sample point of a cell, where its drawn colour is read back.
+constexpr int sample(int index) { return anchor(index) + 7; }
+}  // namespace BoardGeometry
+
+// How a clue of a run colour is drawn; `known` is false for a code with no colour of its own.
+struct ClueLook {
+    Color box = Colors::White;
+    Color number = Colors::Black;
+    bool known = false;
+};
+ClueLook clueLook(uint8_t runCode);
+
+// The colour of a mark code (0..5); false for any other code.
+bool colorOfCode(uint8_t code, Color& color);
+// The code of a drawn colour: 0..5 for the six mark colours, 9 for anything else.
+uint8_t codeOfColor(Color color);
+
+class Board {
+public:
+    Board(Module1& m, Canvas& canvas) : m_(m), canvas_(canvas) {}
+
+    Module1& state() { return m_; }
+    Canvas& canvas() { return canvas_; }
+    // The window's back colour, as drawn.
+    Color backColor() const { return resolveColor(canvas_.backColor()); }
+
+    // Draws the mark box of the cell anchored at (X2, Y2) in Collor and records its code.
+    void Full(int X2, int Y2, Color Collor);
+    // Draws every mark of Board again; untouched cells stay as they are on the canvas.
+    void RedrawCells();
+    // The grid lines: borders black, every fifth line red.
+    void Setka();
+    // One clue cell in its plain look (Button other than 1) or its done look (Button 1).
+    // NumData 1 is a row clue, 2 a column clue; NumLine counts from 0, numEl from 1.
+    void REDRAWpro(uint8_t NumData, uint8_t NumLine, uint8_t numEl, uint8_t Button);
+
+    // First drawing of one clue cell: box, number, green outline. `lastBox` carries the box
+    // colour of the clue drawn before, for a run colour without one of its own.
+    void drawRowClue(int r, int k, Color& lastBox);
+    void drawColClue(int c, int k, Color& lastBox);
+    // Column ruler, then row ruler.
+    void drawRulers();
+
+private:
+    void printNumber(int x, int y, int length, Color color);
+
+    Module1& m_;
+    Canvas& canvas_;
+};
+
+}  // namespace vemora

@@ -1,0 +1,223 @@
+// The program: the shared game state, the platform, and the windows that call each other.
+#include "shell/App.h"
+
+// own
+#include "dialogs/Form2.h"
+#include "dialogs/kros_run.h"
+#include "shell/Form1.h"
+#include "shell/Form4.h"
+#include "shell/HelpViewer.h"
+#include "shell/Languages.h"
+#include "shell/Platform.h"
+
+// Qt
+#include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace vemora {
+
+Module1& sharedState()
+{
+    static Module1 state;
+    return state;
+}
+
+QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+App::App(Platform& platform, Module1& state) : platform_(platform), m_(state) {}
+
+App::~App()
+{
+    // Windows left at the end go without their closing steps, as when the program ends.
+    for (QWidget* w : std::initializer_list<QWidget*>{form2_, form1_, krosRun_, form4_})
+        if (w) {
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+            delete w;
+        }
+}
+
+Form4* App::form4() const { return form4_; }
+kros_run* App::selection() const { return krosRun_; }
+Form1* App::mainWindow() const { return form1_; }
+Form2* App::loadingWindow() const { return form2_; }
+
+void App::start()
+{
+    form4_ = new Form4(*this);
+    form4_->Form_Load();
+}
+
+QString App::programFile(const QString& name) const
+{
+    QString folder = platform_.programFolder();
+    if (!folder.endsWith('/') && !folder.endsWith('\\'))
+        folder += '/';
+    return folder + name;
+}
+
+std::filesystem::path App::collectionPath() const
+{
+    return std::filesystem::path(programFile(CollectionFileName).toStdU16String());
+}
+
+void App::showHelp(const QString& file, int context)
+{
+    if (file.isEmpty() || !QFileInfo(file).isFile()) {
+        const QString name = file.isEmpty() ? programFile(menuHelpFile(m_.Language)) : file;
+        platform_.MsgBox(QString("The help file '%1' cannot be found.").arg(name), Msg::OKOnly);
+        return;
+    }
+    platform_.showHelp(file, context);
+}
+
+void App::unloadForm4()
+{
+    if (Form4* f = form4_) {
+        form4_ = nullptr;
+        f->close();
+    }
+}
+
+kros_run* App::loadSelection()
+{
+    unloadSelection();
+    auto* d = new kros_run(*this);
+    krosRun_ = d;
+    if (!d->Form_Load() || ended_)
+        return nullptr;
+    return krosRun_;
+}
+
+void App::showSelection(bool modal)
+{
+    kros_run* d = krosRun_;
+    if (!d)
+        return;
+    if (modal)
+        d->setWindowModality(Qt::ApplicationModal);
+    d->show();
+    d->raise();
+    d->activateWindow();
+}
+
+void App::unloadSelection()
+{
+    if (kros_run* d = krosRun_) {
+        krosRun_ = nullptr;
+        d->close();
+    }
+}
+
+void App::showMainWindow()
+{
+    unloadMainWindow();
+    form1_ = new Form1(*this);
+    form1_->Form_Load();
+}
+
+void App::unloadMainWindow()
+{
+    if (Form1* f = form1_) {
+        form1_ = nullptr;
+        f->close();
+    }
+}
+
+Form2* App::loadLoadingWindow()
+{
+    unloadLoadingWindow();
+    form2_ = new Form2(*this);
+    form2_->Form_Load();
+    return form2_;
+}
+
+void App::unloadLoadingWindow()
+{
+    if (Form2* f = form2_) {
+        form2_ = nullptr;
+        f->close();
+    }
+}
+
+LoadContext App::loadContext()
+{
+    LoadContext ctx;
+    ctx.collection = collectionPath();
+    ctx.clock = &platform_.clock();
+    ctx.screen.measure = [this] {
+        const QSizeF s = platform_.screenTwips();
+        return ScreenTwips{s.width(), s.height()};
+    };
+    ctx.screen.ask = [this](const std::string& message) {
+        switch (platform_.MsgBox(fromUtf8(message), Msg::AbortRetryIgnore)) {
+        case Msg::Retry: return ScreenAnswer::Retry;
+        case Msg::Ignore: return ScreenAnswer::Ignore;
+        default: return ScreenAnswer::Abort;
+        }
+    };
+    ctx.report = [this](const std::string& message) { platform_.MsgBox(fromUtf8(message), Msg::OKOnly); };
+    return ctx;
+}
+
+LoadResult App::openPuzzle(const std::string& numberText)
+{
+    LoadResult r = OpenData(m_, numberText, loadContext());
+    if (!r.ok())
+        reportLoadFailure(r);
+    return r;
+}
+
+LoadResult App::loadPuzzleFile(const QString& path, std::string* numberText)
+{
+    LoadResult r = LoadFileSub(m_, std::filesystem::path(path.toStdU16String()), loadContext(), numberText);
+    if (!r.ok()) {
+        reportLoadFailure(r);
+        return r;
+    }
+    showMainWindow();
+    return r;
+}
+
+void App::reportLoadFailure(const LoadResult& result)
+{
+    switch (result.status) {
+    case LoadStatus::Loaded:
+    case LoadStatus::Aborted:
+        return;
+    case LoadStatus::Damaged:
+        platform_.MsgBox(fromUtf8(damagedCollectionMessage()), Msg::OKOnly);
+        endProgram(1);
+        return;
+    case LoadStatus::Missing:
+        if (!std::filesystem::is_regular_file(collectionPath())) {
+            platform_.MsgBox(missingCollectionText(m_.Language, programFile(CollectionFileName)), Msg::OKOnly);
+            endProgram(1);
+            return;
+        }
+        [[fallthrough]];
+    case LoadStatus::BadPuzzleFile:
+        platform_.MsgBox(result.message.empty() ? QString("The puzzle file cannot be read.") : fromUtf8(result.message),
+                         Msg::OKOnly);
+        return;
+    }
+}
+
+void App::endProgram(int code)
+{
+    ended_ = true;
+    platform_.endProgram(code);
+}
+
+void App::quitWhenNoWindows()
+{
+    QTimer::singleShot(0, this, [this] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !qobject_cast<HelpViewer*>(w) && w->windowType() != Qt::Popup
+                && w->windowType() != Qt::ToolTip)
+                return;
+        platform_.quit();
+    });
+}
+
+}  // namespace vemora

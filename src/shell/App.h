@@ -1,0 +1,90 @@
+// The program: the shared game state, the platform, and the windows that call each other.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <filesystem>
+#include <string>
+
+#include "data/PuzzleFiles.h"
+#include "state/Module1.h"
+
+namespace vemora {
+
+class Platform;
+class Form1;
+class Form2;
+class Form4;
+class kros_run;
+
+// The one game state of the program; tests give an App a state of their own instead.
+Module1& sharedState();
+
+QString fromUtf8(const std::string& s);
+
+class App : public QObject {
+    Q_OBJECT
+public:
+    App(Platform& platform, Module1& state);
+    ~App() override;
+
+    Platform& platform() { return platform_; }
+    Module1& state() { return m_; }
+
+    // The program's first window: the language dialog, which leads to the selection dialog.
+    void start();
+    // True once the program has ended (for the scripted platform, which does not leave).
+    bool ended() const { return ended_; }
+
+    // Files beside the program.
+    QString programFile(const QString& name) const;
+    std::filesystem::path collectionPath() const;
+
+    // The help file that F1 and the Help menu open.
+    QString applicationHelpFile;
+    // Opens a help file at a context; a missing file gets a message naming it.
+    void showHelp(const QString& file, int context);
+
+    // Windows. Each unload runs the window's closing steps; a loaded window is not always shown.
+    Form4* form4() const;
+    kros_run* selection() const;
+    Form1* mainWindow() const;
+    Form2* loadingWindow() const;
+    void unloadForm4();
+    // Loads the selection dialog afresh (its loading steps run). Null when its loading led
+    // straight to a puzzle or ended the program.
+    kros_run* loadSelection();
+    // Shows the loaded selection dialog; modal when reopened from the main window.
+    void showSelection(bool modal);
+    void unloadSelection();
+    // Closes the main window if it is open and shows a fresh one for the puzzle in the state.
+    void showMainWindow();
+    void unloadMainWindow();
+    Form2* loadLoadingWindow();
+    void unloadLoadingWindow();
+
+    // Reading puzzles. `numberText` as the number box holds it.
+    LoadContext loadContext();
+    LoadResult openPuzzle(const std::string& numberText);
+    // A single-puzzle file; on success the main window shows it. Returns the core's result.
+    LoadResult loadPuzzleFile(const QString& path, std::string* numberText);
+    // Tells the player about a failed load. A damaged or missing collection ends the program.
+    void reportLoadFailure(const LoadResult& result);
+
+    void endProgram(int code);
+    // Ends the program when none of its windows is left.
+    void quitWhenNoWindows();
+
+private:
+    Platform& platform_;
+    Module1& m_;
+    bool ended_ = false;
+    QPointer<Form4> form4_;
+    QPointer<kros_run> krosRun_;
+    QPointer<Form1> form1_;
+    QPointer<Form2> form2_;
+};
+
+}  // namespace vemora

@@ -1,0 +1,202 @@
+// The texts of the five interface languages.
+//
+// French and German texts are shown with their accented Latin letters (ê, é, ö, ü, Ü, à);
+// every other text stands exactly as the game has always shown it, its odd spellings and the
+// German confirm caption written with a Cyrillic "А" included.
+#include "shell/Languages.h"
+
+#include <array>
+
+namespace vemora {
+
+namespace {
+template <class T>
+const T* pick(const std::array<T, 5>& table, int language)
+{
+    return isLanguage(language) ? &table[size_t(language - 1)] : nullptr;
+}
+}  // namespace
+
+const Form4Texts& form4Texts(int language)
+{
+    static const std::array<Form4Texts, 5> t{{
+        {"Язык общения", "Показать это окно следующий раз"},
+        {"Мова спілкування", "Показати це вікно наступного разу"},
+        {"The language of dialogue", "To show this window following time"},
+        {"La langue des relations", "Montrer cette fenêtre la fois suivante"},
+        {"Die Sprache des Verkehres", "Dieses Fenster folgendes Mal aufzuzeigen"},
+    }};
+    const int l = (language == 1 || language == 2 || language == 4 || language == 5) ? language : 3;
+    return t[size_t(l - 1)];
+}
+
+int flagLanguage(int index)
+{
+    static const int languages[] = {3, 1, 2, 4, 5};
+    return index >= 0 && index < 5 ? languages[index] : 3;
+}
+
+const KrosRunTexts* krosRunTexts(int language)
+{
+    static const std::array<KrosRunTexts, 5> t{{
+        {"ДА", "Отмена", "Загрузить...", "Вызов сохранённой голдволомки", "Times New Roman cyr",
+         "Введите номер голо- воломки, (от 1 до ", 15, "vemora-rus.hlp"},
+        {"Так", "Відміна", "Завантажити", "", "Times New Roman Cyr",
+         "Вкажіть номер голо- воломки,(від 1 до ", 15, "vemora-ukr.hlp"},
+        {"OK", "Cancel", "Load...", "", "arial", "Input Puzzle num-           ber ( 1 ... ", 35,
+         "vemora-engl.hlp"},
+        {"Oui", "Suppression", "Charger...", "L'appel du casse-tête préservé", "arial",
+         "Introduisent N du cas- setête, (1 ...", 15, "vemora-Fran.hlp"},
+        {"J\u0410", " Aufhebung", "Zu beladen...", "Den Aufruf der aufgesparten Denkaufgabe", "arial",
+         "Setzen Sie Nummer der Denkaufgabe, (1 ...", 15, "vemora-Germ.hlp"},
+    }};
+    return pick(t, language);
+}
+
+QString outOfRangeText(int language)
+{
+    switch (language) {
+    case 1: return "Введите номер головоломки от 1 до ";
+    case 2: return "Введіть номер головоломки від 1 до ";
+    case 3: return "Insert Number Crossword  1 ... ";
+    case 4: return "Introduisent numéro du casse-tête de 1 jusqu'à";
+    case 5: return QString("Ein") + QChar(4) + "setzen Sie Nummer der Denkaufgabe von 1 bis zu";
+    default: return {};
+    }
+}
+
+const Form2Texts* form2Texts(int language)
+{
+    static const std::array<Form2Texts, 5> t{{
+        {"Загрузка", "Подождите! Идет загрузка..."},
+        {"Завантаження", " Зачекайте! Завантаження..."},
+        {"Loading...", "Wait! Loading..."},
+        {" Le chargement...", "Attendez! Va le chargement..."},
+        {"Auslastung...", "Erwarten Sie! Es geht die Auslastung..."},
+    }};
+    return pick(t, language);
+}
+
+const Form1Texts* form1Texts(int language)
+{
+    static const std::array<Form1Texts, 5> t{{
+        {"Файл", "Загрузить", "Сохранить", "Сохранить как...", "Печатать", "Чистый", "Текущий",
+         "Разгаданный", "Выход", "Сервис", "Возврат", "Координаты", "Абсолютные", "Относительные",
+         "Результаты", "Язык", "Окно при запуске", "Справка", "Справка", "О программе...", "Загрузить",
+         "Сохранить", "Vemora №"},
+        {"Файл", "Завантажити...", "Зберегти", "Зберегти як...", "Друкувати", "Чистий", "Поточний",
+         "Відгаданий", "Вихід", "Сервіс", "Повернення", "Координати", "Абсолютні", "Відносні",
+         "Результати", "Мова", "Вікно при запуску", "Допомога", "Допомога", "Автори...",
+         "Завантажити головоломку", "Зберегти головоломку", "Vemora №"},
+        {"File", "Load...", "Save", "Save as...", "Print", "Pure", "Current", "Solved", "Quit", "Option",
+         "Undo", "Coordinate...", "Absolute", "Relative", "Top 10", "Language", "The window at triggering",
+         "Help", "Help", "About...", "Load", "Save", "Vemora №"},
+        {"Fichier", "Charger", "Garder", "Garder comme...", "Taper", "Propre", "Courant", "Déviné",
+         "Sortie", "Service", "Restitution", "Coordonnées", "Absolu", "Relatif", "Résultats", "Langue",
+         "La fenêtre à la mise en marche", "Information", "Information", "Sur le programme...", "Charger",
+         "Garder", "Vemora №"},
+        {"Datei", "Zu beladen", "Aufzusparen", " wie Aufzusparen(zu sichern)... ", "Zu drucken", "Rein",
+         "Aktuell", "Erraten", "Ausgang", "Service", "Rückgabe", "koordinaten", "Absolut", "Relativ",
+         "Ergebnisse", "Sprache", "Das Fenster bei dem Start", "Hilfe", "Hilfe", " Über das Programm... ",
+         "Zu beladen", "Aufzusparen", " Vemora № "},
+    }};
+    return pick(t, language);
+}
+
+QString menuHelpFile(int language)
+{
+    switch (language) {
+    case 2: return "vemora-ukr.hlp";
+    case 3: return "vemora-engl.hlp";
+    default: return "vemora-rus.hlp";
+    }
+}
+
+QString languageItemCaption(int language)
+{
+    switch (language) {
+    case 1: return "Русский";
+    case 2: return "Український";
+    case 3: return "English";
+    case 4: return "Français ";
+    case 5: return "Deutsch";
+    default: return {};
+    }
+}
+
+QString saveTitle(int language)
+{
+    switch (language) {
+    case 1:
+    case 2:
+    case 3: return " Vemora ";
+    case 4:
+    case 5: return "Vemora";
+    default: return {};
+    }
+}
+
+// The credit on puzzle 1 names the team that makes the game.
+const CreditTexts* creditTexts(int language)
+{
+    static const std::array<CreditTexts, 5> t{{
+        {"Производство", "команды", "Вемора"},
+        {"Виробництво", "команди", "Вемора"},
+        {"Production", "Vemora", "team"},
+        {"Production", "équipe", "Vemora"},
+        {" Produktion", "Vemora", "Team"},
+    }};
+    return pick(t, language);
+}
+
+// Puzzle 2 advertises a magazine that exists only in this game.
+const MagazineTexts* magazineTexts(int language)
+{
+    static const std::array<MagazineTexts, 5> t{{
+        {"Читайте компьютерный", "журнал"},
+        {"Читайте комп'ютерний", "журнал"},
+        {"Read the computer magazine", ""},
+        {"Lisez le magazine", "d'informatique"},
+        {"Lesen Sie", "die Computerzeitschrift"},
+    }};
+    return pick(t, language);
+}
+
+QString magazineName() { return "Zumbit"; }
+
+const AdvertTexts* advertTexts(int language)
+{
+    static const std::array<AdvertTexts, 5> t{{
+        {"Здесь могла бы", "быть", "ВАША реклама"},
+        {"Тут повинна ", "бути", "ВАША реклама"},
+        {"Here there could", "be YOUR", "Advertising"},
+        {"Ici il pouvait", " y avoir", "VOTRE Publicité"},
+        {"Hier könnte", ") Ihre", " Werbung sein"},
+    }};
+    return pick(t, language);
+}
+
+QString missingCollectionText(int language, const QString& path)
+{
+    switch (language) {
+    case 1:
+        return QString("Не найден файл головоломок '%1'. Программа будет закрыта. "
+                       "Положите файл Vemora.dat рядом с программой и попробуйте ещё раз.").arg(path);
+    case 2:
+        return QString("Не знайдено файл головоломок '%1'. Програма буде закрита. "
+                       "Покладіть файл Vemora.dat поруч із програмою та спробуйте ще раз.").arg(path);
+    case 4:
+        return QString("Le fichier des casse-têtes '%1' est introuvable. Le programme va se fermer. "
+                       "Placez Vemora.dat à côté du programme et réessayez.").arg(path);
+    case 5:
+        return QString("Die Rätseldatei '%1' wurde nicht gefunden. Das Programm wird beendet. "
+                       "Legen Sie Vemora.dat neben das Programm und versuchen Sie es erneut.").arg(path);
+    default:
+        return QString("The puzzle collection '%1' cannot be found. The program will be closed. "
+                       "Put Vemora.dat beside the program and try again.").arg(path);
+    }
+}
+
+QString makerWebAddress() { return "https://vemora.example.org/"; }
+
+}  // namespace vemora

@@ -1,0 +1,80 @@
+// The texts of the five interface languages: 1 Russian, 2 Ukrainian, 3 English, 4 French,
+// 5 German. A language outside 1 to 5 keeps the design texts (the functions give nullptr or
+// an empty text), except the language dialog, which speaks English then.
+#pragma once
+
+#include <QString>
+
+namespace vemora {
+
+inline constexpr int LanguageCount = 5;
+constexpr bool isLanguage(int language) { return language >= 1 && language <= LanguageCount; }
+
+struct Form4Texts {
+    QString caption;
+    QString check;
+};
+const Form4Texts& form4Texts(int language);
+// The language of each flag button, by button index (USA, RUS, UKR, FRAN, GERM).
+int flagLanguage(int index);
+
+struct KrosRunTexts {
+    QString confirm;      // Command1
+    QString cancel;       // Command2
+    QString load;         // Command3
+    QString loadTip;      // tool tip of Command3
+    QString promptFont;
+    QString promptFirst;  // followed by PuzzleCount and "):"
+    int promptLeft;       // pixels
+    QString helpFile;     // file name in the program's folder
+};
+const KrosRunTexts* krosRunTexts(int language);
+QString outOfRangeText(int language);
+
+struct Form2Texts {
+    QString caption;
+    QString label;
+};
+const Form2Texts* form2Texts(int language);
+
+struct Form1Texts {
+    QString mf, mL, ms1, ms2, print1, printf, printft, printfr, mq;
+    QString mser, mundo, sss, mxya, mxyo, mtop, mnleng, mld;
+    QString mh, hm1, mh2;
+    QString F1Tip, c2Tip;
+    QString caption;  // followed by the puzzle number
+};
+const Form1Texts* form1Texts(int language);
+// The help file that the Language menu chooses.
+QString menuHelpFile(int language);
+// Captions of the five language items, the same in every language.
+QString languageItemCaption(int language);
+
+// The caption prefix after saving a puzzle.
+QString saveTitle(int language);
+
+// The board watermark.
+struct CreditTexts {
+    QString production;
+    QString surname;
+    QString firstName;
+};
+const CreditTexts* creditTexts(int language);
+struct MagazineTexts {
+    QString first;   // the whole invitation when `second` is empty
+    QString second;
+};
+const MagazineTexts* magazineTexts(int language);
+QString magazineName();
+struct AdvertTexts {
+    QString line1, line2, line3;
+};
+const AdvertTexts* advertTexts(int language);
+
+// A collection file that cannot be found; names the file.
+QString missingCollectionText(int language, const QString& path);
+
+// The maker's web page, the caption of its menu item.
+QString makerWebAddress();
+
+}  // namespace vemora

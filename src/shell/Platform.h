@@ -1,0 +1,67 @@
+// The platform seam: every outside service the windows depend on, so that tests can script
+// message boxes, dialogs, the clock, the screen and the settings.
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+
+#include "data/Clock.h"
+#include "shell/Settings.h"
+
+class QWidget;
+
+namespace vemora {
+
+// Message box buttons and options, and the buttons it reports.
+namespace Msg {
+inline constexpr int OKOnly = 0;
+inline constexpr int OKCancel = 1;
+inline constexpr int AbortRetryIgnore = 2;
+inline constexpr int Information = 64;
+inline constexpr int HelpButton = 16384;
+inline constexpr int RightToLeft = 1048576;
+
+inline constexpr int OK = 1;
+inline constexpr int Cancel = 2;
+inline constexpr int Abort = 3;
+inline constexpr int Retry = 4;
+inline constexpr int Ignore = 5;
+}  // namespace Msg
+
+inline const QString ProgramTitle = QStringLiteral("Vemora");
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A modal message box; `flags` combines the Msg values. The Help button opens `helpFile`
+    // at `context` and leaves the box open. Returns the button pressed.
+    virtual int MsgBox(const QString& text, int flags, const QString& title = ProgramTitle,
+                       const QString& helpFile = {}, int context = 0) = 0;
+    // The chosen path, or empty when the player cancels. `filter` is "Description|*.ext|...".
+    virtual QString openFileName(QWidget* parent, const QString& filter, const QString& folder) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& filter, const QString& folder,
+                                 const QString& fileName) = 0;
+
+    virtual const Clock& clock() const = 0;
+    // The screen's size in twips.
+    virtual QSizeF screenTwips() const = 0;
+    // The folder of the program, where the collection and the help files lie.
+    virtual QString programFolder() const = 0;
+    // The whole argument text of the command line.
+    virtual QString commandLine() const = 0;
+    // Starts a program by command line; false when it cannot be started.
+    virtual bool startProgram(const QString& commandLine) = 0;
+    // Opens a web address with the desktop's handler; false when it cannot.
+    virtual bool openUrl(const QString& url) = 0;
+    // Shows an existing help file at a context number (0: its beginning).
+    virtual void showHelp(const QString& file, int context) = 0;
+    virtual SettingsStore& settings() = 0;
+
+    // Ends the program at once, without any window's closing steps.
+    virtual void endProgram(int code) = 0;
+    // Ends the program normally: no window of it is left.
+    virtual void quit() = 0;
+};
+
+}  // namespace vemora

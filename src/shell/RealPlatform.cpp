@@ -1,0 +1,131 @@
+// The platform seam on the real desktop.
+#include "shell/RealPlatform.h"
+
+// own
+#include "shell/HelpViewer.h"
+#include "shell/Toolkit.h"
+
+// Qt
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+// Std
+#include <cstdlib>
+
+namespace vemora {
+
+RealPlatform::RealPlatform() = default;
+RealPlatform::~RealPlatform() { delete help_; }
+
+int RealPlatform::MsgBox(const QString& text, int flags, const QString& title, const QString& helpFile,
+                         int context)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setIcon((flags & Msg::Information) ? QMessageBox::Information : QMessageBox::NoIcon);
+    if (flags & Msg::RightToLeft)
+        box.setLayoutDirection(Qt::RightToLeft);
+    struct Choice {
+        QAbstractButton* button;
+        int result;
+    };
+    std::vector<Choice> choices;
+    switch (flags & 0x0F) {
+    case Msg::OKCancel:
+        choices.push_back({box.addButton(QMessageBox::Ok), Msg::OK});
+        choices.push_back({box.addButton(QMessageBox::Cancel), Msg::Cancel});
+        break;
+    case Msg::AbortRetryIgnore:
+        choices.push_back({box.addButton(QMessageBox::Abort), Msg::Abort});
+        choices.push_back({box.addButton(QMessageBox::Retry), Msg::Retry});
+        choices.push_back({box.addButton(QMessageBox::Ignore), Msg::Ignore});
+        break;
+    default:
+        choices.push_back({box.addButton(QMessageBox::Ok), Msg::OK});
+        break;
+    }
+    QPushButton* help = nullptr;
+    if (flags & Msg::HelpButton) {
+        help = box.addButton(QMessageBox::Help);
+        // The Help button opens help beside the box instead of closing it.
+        help->disconnect();
+        QObject::connect(help, &QPushButton::clicked, [this, helpFile, context] {
+            if (QFileInfo::exists(helpFile))
+                showHelp(helpFile, context);
+        });
+    }
+    box.setDefaultButton(qobject_cast<QPushButton*>(choices.front().button));
+    box.exec();
+    for (const Choice& c : choices)
+        if (box.clickedButton() == c.button)
+            return c.result;
+    // Closed by Esc or the close box: the box's cancel answer.
+    return (flags & 0x0F) == Msg::OKCancel ? Msg::Cancel
+           : (flags & 0x0F) == Msg::AbortRetryIgnore ? Msg::Abort
+                                                      : Msg::OK;
+}
+
+QString RealPlatform::openFileName(QWidget* parent, const QString& filter, const QString& folder)
+{
+    return QFileDialog::getOpenFileName(parent, QString(), folder, qtFileFilter(filter));
+}
+
+QString RealPlatform::saveFileName(QWidget* parent, const QString& filter, const QString& folder,
+                                   const QString& fileName)
+{
+    const QString start = fileName.isEmpty() ? folder : folder + "/" + fileName;
+    return QFileDialog::getSaveFileName(parent, QString(), start, qtFileFilter(filter));
+}
+
+QSizeF RealPlatform::screenTwips() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {pixelsToTwips(1024), pixelsToTwips(768)};
+    return {pixelsToTwips(screen->size().width()), pixelsToTwips(screen->size().height())};
+}
+
+QString RealPlatform::programFolder() const { return QCoreApplication::applicationDirPath(); }
+
+QString RealPlatform::commandLine() const
+{
+    QStringList args = QCoreApplication::arguments();
+    if (!args.isEmpty())
+        args.removeFirst();
+    return args.join(' ');
+}
+
+bool RealPlatform::startProgram(const QString& commandLine)
+{
+    QStringList parts = QProcess::splitCommand(commandLine);
+    if (parts.isEmpty())
+        return false;
+    const QString program = parts.takeFirst();
+    return QProcess::startDetached(program, parts);
+}
+
+bool RealPlatform::openUrl(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
+
+void RealPlatform::showHelp(const QString& file, int context)
+{
+    if (!help_)
+        help_ = new HelpViewer;
+    help_->showFile(file, context);
+}
+
+void RealPlatform::endProgram(int code)
+{
+    // No closing step of any window may run: leave without unwinding the windows.
+    std::_Exit(code);
+}
+
+void RealPlatform::quit() { QCoreApplication::quit(); }
+
+}  // namespace vemora

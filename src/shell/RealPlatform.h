@@ -1,0 +1,39 @@
+// The platform seam on the real desktop.
+#pragma once
+
+#include <QPointer>
+
+#include "shell/Platform.h"
+
+namespace vemora {
+
+class HelpViewer;
+
+class RealPlatform final : public Platform {
+public:
+    RealPlatform();
+    ~RealPlatform() override;
+
+    int MsgBox(const QString& text, int flags, const QString& title, const QString& helpFile,
+               int context) override;
+    QString openFileName(QWidget* parent, const QString& filter, const QString& folder) override;
+    QString saveFileName(QWidget* parent, const QString& filter, const QString& folder,
+                         const QString& fileName) override;
+    const Clock& clock() const override { return clock_; }
+    QSizeF screenTwips() const override;
+    QString programFolder() const override;
+    QString commandLine() const override;
+    bool startProgram(const QString& commandLine) override;
+    bool openUrl(const QString& url) override;
+    void showHelp(const QString& file, int context) override;
+    SettingsStore& settings() override { return settings_; }
+    void endProgram(int code) override;
+    void quit() override;
+
+private:
+    SystemClock clock_;
+    QSettingsStore settings_;
+    QPointer<HelpViewer> help_;
+};
+
+}  // namespace vemora

@@ -1,0 +1,70 @@
+// The platform seam for tests and benchmarks.
+#include "shell/ScriptedPlatform.h"
+
+#include "shell/Toolkit.h"
+
+namespace vemora {
+
+int ScriptedPlatform::MsgBox(const QString& text, int flags, const QString& title, const QString& helpFile,
+                             int context)
+{
+    messages.push_back({text, flags, title, helpFile, context});
+    if (!answers.empty()) {
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    switch (flags & 0x0F) {
+    case Msg::AbortRetryIgnore:
+        return Msg::Abort;
+    default:
+        return Msg::OK;
+    }
+}
+
+QString ScriptedPlatform::openFileName(QWidget*, const QString& filter, const QString&)
+{
+    fileDialogFilters.push_back(filter);
+    if (fileAnswers.empty())
+        return {};
+    QString f = fileAnswers.front();
+    fileAnswers.pop_front();
+    return f;
+}
+
+QString ScriptedPlatform::saveFileName(QWidget* parent, const QString& filter, const QString& startFolder,
+                                       const QString&)
+{
+    return openFileName(parent, filter, startFolder);
+}
+
+QSizeF ScriptedPlatform::screenTwips() const
+{
+    auto& self = const_cast<ScriptedPlatform&>(*this);
+    if (self.screens.empty())
+        return {pixelsToTwips(1920), pixelsToTwips(1080)};
+    const QSizeF s = self.screens.front();
+    if (self.screens.size() > 1)
+        self.screens.pop_front();
+    return s;
+}
+
+bool ScriptedPlatform::startProgram(const QString& commandLine)
+{
+    started.push_back(commandLine);
+    return programsStart;
+}
+
+bool ScriptedPlatform::openUrl(const QString& url)
+{
+    urls.push_back(url);
+    return programsStart;
+}
+
+void ScriptedPlatform::endProgram(int code)
+{
+    ended = true;
+    endCode = code;
+}
+
+}  // namespace vemora

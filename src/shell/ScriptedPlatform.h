@@ -1,0 +1,68 @@
+// The platform seam for tests and benchmarks: records every message and request and answers
+// from queues, so no dialog ever waits for a person.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "shell/Platform.h"
+
+namespace vemora {
+
+class ScriptedPlatform final : public Platform {
+public:
+    struct Message {
+        QString text;
+        int flags = 0;
+        QString title;
+        QString helpFile;
+        int context = 0;
+    };
+    struct HelpRequest {
+        QString file;
+        int context = 0;
+    };
+
+    // `settings` is the store the program reads and writes; the platform does not own it.
+    explicit ScriptedPlatform(SettingsStore& settings) : settings_(settings) {}
+
+    int MsgBox(const QString& text, int flags, const QString& title, const QString& helpFile,
+               int context) override;
+    QString openFileName(QWidget*, const QString& filter, const QString& folder) override;
+    QString saveFileName(QWidget*, const QString& filter, const QString& folder,
+                         const QString& fileName) override;
+    const Clock& clock() const override { return clockValue; }
+    QSizeF screenTwips() const override;
+    QString programFolder() const override { return folder; }
+    QString commandLine() const override { return arguments; }
+    bool startProgram(const QString& commandLine) override;
+    bool openUrl(const QString& url) override;
+    void showHelp(const QString& file, int context) override { helpShown.push_back({file, context}); }
+    SettingsStore& settings() override { return settings_; }
+    void endProgram(int code) override;
+    void quit() override { quitRequested = true; }
+
+    // Script.
+    std::deque<int> answers;         // message box answers; when empty, the first button
+    std::deque<QString> fileAnswers; // file dialog answers; when empty, cancel
+    std::deque<QSizeF> screens;      // one screen size per measurement; the last one stays
+    FixedClock clockValue{12 * 3600.0};
+    QString folder;
+    QString arguments;
+    bool programsStart = true;
+
+    // Record.
+    std::vector<Message> messages;
+    std::vector<QString> fileDialogFilters;
+    std::vector<QString> started;
+    std::vector<QString> urls;
+    std::vector<HelpRequest> helpShown;
+    bool ended = false;
+    int endCode = 0;
+    bool quitRequested = false;
+
+private:
+    SettingsStore& settings_;
+};
+
+}  // namespace vemora

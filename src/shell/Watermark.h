@@ -1,0 +1,19 @@
+// The grid-area repaint with its grey watermark.
+#pragma once
+
+#include <string>
+
+namespace vemora {
+
+class Board;
+
+// Clears the grid area, draws the grid and writes the watermark of the puzzle in the current
+// language: the makers' credit on puzzle 1, a magazine advertisement on puzzle 2, an offer to
+// advertisers on any later puzzle of more than 18 columns and 8 rows. Leaves the board font
+// (ms serif 10, black) set for the clues.
+void Rek(Board& board);
+
+// The number that follows "tolv" in a puzzle identifier; 0 when there is none.
+int puzzleNumber(const std::string& PuzzleId);
+
+}  // namespace vemora
