@@ -1,0 +1,423 @@
+// Whole-puzzle solving: line logic to a fixed point, then probing and a bounded search that
+// stops at the second picture.
+#include "solver/Solver.h"
+
+#include <algorithm>
+#include <bit>
+#include <map>
+#include <optional>
+
+namespace vemora::solver {
+
+LineClue lineClue(std::span<const uint8_t> cells)
+{
+    LineClue clue;
+    for (size_t j = 0; j < cells.size(); ++j) {
+        const uint8_t v = cells[j];
+        if (isEmptyCode(v))
+            continue;
+        if (j > 0 && cells[j - 1] == v)
+            ++clue.back().length;
+        else
+            clue.push_back({1, v});
+    }
+    return clue;
+}
+
+Clues cluesFromPicture(const CellGrid& picture)
+{
+    Clues clues;
+    clues.rows = picture.rows();
+    clues.cols = picture.cols();
+    std::vector<uint8_t> line;
+    for (int r = 1; r <= clues.rows; ++r) {
+        line.clear();
+        for (int c = 1; c <= clues.cols; ++c)
+            line.push_back(picture(r, c));
+        clues.rowClues.push_back(lineClue(line));
+    }
+    for (int c = 1; c <= clues.cols; ++c) {
+        line.clear();
+        for (int r = 1; r <= clues.rows; ++r)
+            line.push_back(picture(r, c));
+        clues.colClues.push_back(lineClue(line));
+    }
+    return clues;
+}
+
+Clues cluesFromModule(const Module1& m)
+{
+    Clues clues;
+    clues.rows = m.RowCount;
+    clues.cols = m.ColCount;
+    auto take = [](const ClueTable& table, int lines, std::vector<LineClue>& out) {
+        for (int line = 1; line <= lines && line <= table.lineCount(); ++line) {
+            LineClue clue;
+            for (int run = 1; run <= table.runCount(line); ++run)
+                clue.push_back({table.at(run, line).length, table.at(run, line).code});
+            out.push_back(std::move(clue));
+        }
+    };
+    take(m.RowClues, clues.rows, clues.rowClues);
+    take(m.ColClues, clues.cols, clues.colClues);
+    return clues;
+}
+
+namespace {
+
+bool isInk(uint8_t code) { return code == Cell::Black || (code >= Cell::Red && code <= 8); }
+
+std::string lineName(bool row, int index)
+{
+    return std::string(row ? "row " : "column ") + std::to_string(index + 1);
+}
+
+}  // namespace
+
+std::string clueProblem(const Clues& clues)
+{
+    if (clues.rows < 1 || clues.cols < 1)
+        return "the puzzle has no cells";
+    if (static_cast<int>(clues.rowClues.size()) != clues.rows ||
+        static_cast<int>(clues.colClues.size()) != clues.cols)
+        return "the number of clues does not match the size";
+    // Ink per colour counted along rows must equal the count along columns.
+    std::map<int, long long> rowInk, colInk;
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool row = pass == 0;
+        const auto& lines = row ? clues.rowClues : clues.colClues;
+        const int length = row ? clues.cols : clues.rows;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            long long need = 0;
+            for (size_t r = 0; r < lines[i].size(); ++r) {
+                const ClueRun& run = lines[i][r];
+                if (run.length < 1)
+                    return lineName(row, static_cast<int>(i)) + " has a run of length " +
+                           std::to_string(run.length);
+                if (!isInk(run.code))
+                    return lineName(row, static_cast<int>(i)) + " has a run of code " +
+                           std::to_string(run.code) + ", which is no ink";
+                need += run.length;
+                if (r > 0 && lines[i][r - 1].code == run.code)
+                    ++need;
+                (row ? rowInk : colInk)[run.code] += run.length;
+            }
+            if (need > length)
+                return lineName(row, static_cast<int>(i)) + " needs " + std::to_string(need) +
+                       " cells but has " + std::to_string(length);
+        }
+    }
+    if (rowInk != colInk)
+        return "the rows and the columns do not hold the same ink";
+    return {};
+}
+
+const char* verdictName(Verdict v)
+{
+    switch (v) {
+    case Verdict::LineSolvable: return "unique, line logic";
+    case Verdict::NeedsSearch: return "unique, needs search";
+    case Verdict::Multiple: return "several solutions";
+    case Verdict::NoSolution: return "no solution";
+    case Verdict::GaveUp: return "gave up";
+    }
+    return "?";
+}
+
+namespace {
+
+using Cells = std::vector<Mask>;
+
+bool fixed(Mask m) { return std::has_single_bit(static_cast<unsigned>(m)); }
+
+uint8_t codeOf(Mask m) { return static_cast<uint8_t>(std::countr_zero(static_cast<unsigned>(m))); }
+
+enum class Outcome { Stalled, Solved, Contradiction };
+
+class Engine {
+public:
+    Engine(const Clues& clues, const Limits& limits, Stats& stats)
+        : clues_(clues), limits_(limits), stats_(stats), rows_(clues.rows), cols_(clues.cols)
+    {
+        if (limits_.maxTime.count() > 0)
+            deadline_ = std::chrono::steady_clock::now() + limits_.maxTime;
+    }
+
+    Mask universe() const
+    {
+        Mask u = EmptyBit;
+        for (const auto* lines : {&clues_.rowClues, &clues_.colClues})
+            for (const LineClue& clue : *lines)
+                for (const ClueRun& run : clue)
+                    u |= bitOf(run.code);
+        return u;
+    }
+
+    // Solves changed lines until none changes. In strict mode a line passes on only the cells
+    // it fixes completely, as a player marking the board would; otherwise it passes on every
+    // excluded colour. `passes` counts sweeps over the changed rows and then columns.
+    Outcome propagate(Cells& cells, bool strict, std::vector<char>& dirtyRows,
+                      std::vector<char>& dirtyCols, int* passes = nullptr)
+    {
+        for (;;) {
+            const bool anyRow = std::find(dirtyRows.begin(), dirtyRows.end(), 1) != dirtyRows.end();
+            const bool anyCol = std::find(dirtyCols.begin(), dirtyCols.end(), 1) != dirtyCols.end();
+            if (!anyRow && !anyCol)
+                break;
+            if (passes)
+                ++*passes;
+            for (int r = 0; r < rows_; ++r) {
+                if (!dirtyRows[r])
+                    continue;
+                dirtyRows[r] = 0;
+                if (!solveLine(cells, strict, true, r, dirtyCols))
+                    return Outcome::Contradiction;
+            }
+            for (int c = 0; c < cols_; ++c) {
+                if (!dirtyCols[c])
+                    continue;
+                dirtyCols[c] = 0;
+                if (!solveLine(cells, strict, false, c, dirtyRows))
+                    return Outcome::Contradiction;
+            }
+        }
+        return std::all_of(cells.begin(), cells.end(), fixed) ? Outcome::Solved : Outcome::Stalled;
+    }
+
+    bool overBudget()
+    {
+        if (stats_.nodes + stats_.probes >= limits_.maxNodes)
+            return true;
+        return deadline_ && std::chrono::steady_clock::now() >= *deadline_;
+    }
+
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+
+private:
+    bool solveLine(Cells& cells, bool strict, bool row, int index, std::vector<char>& crossDirty)
+    {
+        const int n = row ? cols_ : rows_;
+        line_.resize(n);
+        auto at = [&](int j) -> Mask& {
+            return row ? cells[static_cast<size_t>(index) * cols_ + j]
+                       : cells[static_cast<size_t>(j) * cols_ + index];
+        };
+        for (int j = 0; j < n; ++j)
+            line_[j] = at(j);
+        ++stats_.lineSolves;
+        if (!lineSolver_.solve(row ? clues_.rowClues[index] : clues_.colClues[index], line_))
+            return false;
+        for (int j = 0; j < n; ++j) {
+            Mask& cell = at(j);
+            if (line_[j] == cell || (strict && !fixed(line_[j])))
+                continue;
+            cell = line_[j];
+            crossDirty[j] = 1;
+        }
+        return true;
+    }
+
+    const Clues& clues_;
+    const Limits& limits_;
+    Stats& stats_;
+    int rows_, cols_;
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
+    LineSolver lineSolver_;
+    Cells line_;
+};
+
+CellGrid toGrid(const Cells& cells, int rows, int cols)
+{
+    CellGrid grid(rows, cols, Cell::Untouched);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c) {
+            const Mask m = cells[static_cast<size_t>(r - 1) * cols + (c - 1)];
+            if (fixed(m))
+                grid(r, c) = codeOf(m);
+        }
+    return grid;
+}
+
+// Finds up to two pictures below a line-logic fixed point.
+class Search {
+public:
+    explicit Search(Engine& engine, Stats& stats) : engine_(engine), stats_(stats) {}
+
+    std::vector<Cells> found;
+    bool gaveUp = false;
+
+    void run(Cells root)
+    {
+        if (!probe(root))
+            return;
+        descend(std::move(root), -1, -1);
+    }
+
+private:
+    bool done() const { return gaveUp || found.size() >= 2; }
+
+    void record(const Cells& cells)
+    {
+        if (std::find(found.begin(), found.end(), cells) == found.end())
+            found.push_back(cells);
+    }
+
+    Outcome assume(Cells& cells, size_t index, Mask value)
+    {
+        cells[index] = value;
+        std::vector<char> dirtyRows(engine_.rows(), 0), dirtyCols(engine_.cols(), 0);
+        dirtyRows[index / engine_.cols()] = 1;
+        dirtyCols[index % engine_.cols()] = 1;
+        return engine_.propagate(cells, false, dirtyRows, dirtyCols);
+    }
+
+    // Tries every open value of every open cell; a value that leads to a contradiction is
+    // removed. Repeats until no probe removes anything. Returns false when the search is over.
+    bool probe(Cells& root)
+    {
+        bool changed = true;
+        while (changed && !done()) {
+            changed = false;
+            for (size_t i = 0; i < root.size() && !done(); ++i) {
+                if (fixed(root[i]))
+                    continue;
+                for (Mask rest = root[i]; rest && !done();) {
+                    const Mask value = rest & static_cast<Mask>(-rest);
+                    rest &= static_cast<Mask>(rest - 1);
+                    if (engine_.overBudget()) {
+                        gaveUp = true;
+                        return false;
+                    }
+                    ++stats_.probes;
+                    Cells trial = root;
+                    const Outcome outcome = assume(trial, i, value);
+                    if (outcome == Outcome::Solved)
+                        record(trial);
+                    if (outcome != Outcome::Contradiction)
+                        continue;
+                    // The value is impossible: drop it and let line logic spread the news.
+                    const Mask remaining = root[i] & static_cast<Mask>(~value);
+                    const Outcome after = assume(root, i, remaining);
+                    if (after == Outcome::Contradiction)
+                        return false;
+                    if (after == Outcome::Solved) {
+                        record(root);
+                        return false;
+                    }
+                    changed = true;
+                    break;
+                }
+            }
+        }
+        return !done();
+    }
+
+    void descend(Cells cells, int row, int col)
+    {
+        if (done())
+            return;
+        if (engine_.overBudget()) {
+            gaveUp = true;
+            return;
+        }
+        ++stats_.nodes;
+        if (row >= 0) {
+            std::vector<char> dirtyRows(engine_.rows(), 0), dirtyCols(engine_.cols(), 0);
+            dirtyRows[row] = 1;
+            dirtyCols[col] = 1;
+            const Outcome outcome = engine_.propagate(cells, false, dirtyRows, dirtyCols);
+            if (outcome == Outcome::Contradiction)
+                return;
+            if (outcome == Outcome::Solved) {
+                record(cells);
+                return;
+            }
+        }
+        // Branch on the open cell with the fewest choices.
+        size_t best = cells.size();
+        int bestCount = 99;
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const int count = std::popcount(static_cast<unsigned>(cells[i]));
+            if (count > 1 && count < bestCount) {
+                best = i;
+                bestCount = count;
+                if (count == 2)
+                    break;
+            }
+        }
+        if (best == cells.size()) {
+            record(cells);
+            return;
+        }
+        const int r = static_cast<int>(best / engine_.cols());
+        const int c = static_cast<int>(best % engine_.cols());
+        for (Mask rest = cells[best]; rest && !done();) {
+            const Mask value = rest & static_cast<Mask>(-rest);
+            rest &= static_cast<Mask>(rest - 1);
+            Cells next = cells;
+            next[best] = value;
+            descend(std::move(next), r, c);
+        }
+    }
+
+    Engine& engine_;
+    Stats& stats_;
+};
+
+}  // namespace
+
+Result solve(const Clues& clues, const Limits& limits)
+{
+    Result result;
+    result.problem = clueProblem(clues);
+    if (!result.problem.empty()) {
+        result.verdict = Verdict::NoSolution;
+        return result;
+    }
+
+    Engine engine(clues, limits, result.stats);
+    Cells cells(static_cast<size_t>(clues.rows) * clues.cols, engine.universe());
+    std::vector<char> dirtyRows(clues.rows, 1), dirtyCols(clues.cols, 1);
+    const Outcome strict = engine.propagate(cells, true, dirtyRows, dirtyCols, &result.stats.linePasses);
+    result.lineLogic = toGrid(cells, clues.rows, clues.cols);
+    if (strict == Outcome::Solved) {
+        result.verdict = Verdict::LineSolvable;
+        result.solution = result.lineLogic;
+        return result;
+    }
+    if (strict == Outcome::Contradiction) {
+        result.verdict = Verdict::NoSolution;
+        return result;
+    }
+
+    // Past what a player can mark, keep every excluded colour: it is sound and prunes the search.
+    std::fill(dirtyRows.begin(), dirtyRows.end(), 1);
+    std::fill(dirtyCols.begin(), dirtyCols.end(), 1);
+    const Outcome full = engine.propagate(cells, false, dirtyRows, dirtyCols);
+    if (full == Outcome::Contradiction) {
+        result.verdict = Verdict::NoSolution;
+        return result;
+    }
+
+    Search search(engine, result.stats);
+    result.solvedByColourSets = full == Outcome::Solved;
+    if (full == Outcome::Solved)
+        search.found.push_back(cells);
+    else
+        search.run(cells);
+
+    if (!search.found.empty())
+        result.solution = toGrid(search.found[0], clues.rows, clues.cols);
+    if (search.found.size() >= 2) {
+        result.verdict = Verdict::Multiple;
+        result.second = toGrid(search.found[1], clues.rows, clues.cols);
+    } else if (search.gaveUp) {
+        result.verdict = Verdict::GaveUp;
+    } else {
+        result.verdict = search.found.empty() ? Verdict::NoSolution : Verdict::NeedsSearch;
+    }
+    return result;
+}
+
+}  // namespace vemora::solver

@@ -1,0 +1,106 @@
+// The nonogram solver: decides from the clues alone whether a puzzle has exactly one picture and
+// whether a player can reach it by line logic, without guessing.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "state/Module1.h"
+
+namespace vemora::solver {
+
+// One run of a clue: its length and the cell code of its ink (0 or 2..8).
+struct ClueRun {
+    int length = 0;
+    uint8_t code = 0;
+    bool operator==(const ClueRun&) const = default;
+};
+using LineClue = std::vector<ClueRun>;
+
+// The clues of a whole puzzle, rows top to bottom and columns left to right, runs in reading order.
+struct Clues {
+    int rows = 0;
+    int cols = 0;
+    std::vector<LineClue> rowClues;
+    std::vector<LineClue> colClues;
+    bool operator==(const Clues&) const = default;
+};
+
+// The clues of a picture, by the rule the game uses: maximal runs of equal ink, so runs of
+// different colours may touch and runs of one colour are always parted by an empty cell.
+// Unlike the game's tables this keeps every run, however many a line holds.
+LineClue lineClue(std::span<const uint8_t> cells);
+Clues cluesFromPicture(const CellGrid& picture);
+
+// The clues that DimData stored in the shared state.
+Clues cluesFromModule(const Module1& m);
+
+// Empty when the clues describe a well-formed puzzle; otherwise what is wrong with them.
+std::string clueProblem(const Clues& clues);
+
+// A set of possible cell codes: bit c stands for code c; bit 1 for an empty cell (code 9 is
+// folded into 1).
+using Mask = uint16_t;
+inline constexpr Mask EmptyBit = 1u << Cell::Blank;
+constexpr Mask bitOf(uint8_t code) { return static_cast<Mask>(1u << (code == Cell::Untouched ? Cell::Blank : code)); }
+
+// The exact line solver. `cells` holds the codes each cell may still take; on return every cell
+// holds exactly the codes that some arrangement of the clue, consistent with the input, gives it.
+// Returns false when no arrangement fits (the cells are then unspecified).
+class LineSolver {
+public:
+    bool solve(const LineClue& clue, std::span<Mask> cells);
+
+private:
+    std::vector<uint8_t> fwd_, bwd_;        // reachability tables, see the .cpp
+    std::vector<int> lack_;                 // per colour: prefix counts of cells that cannot take it
+    std::vector<int> cover_;
+    std::vector<Mask> reversed_;
+    LineClue reversedClue_;
+};
+
+enum class Verdict {
+    // One picture, reached by line logic alone: each line, from its clue and the cells already
+    // fixed, fixes every cell on which all its arrangements agree; repeated until nothing changes.
+    // This is what a player can do by marking the board, so it is the collection's rule.
+    LineSolvable,
+    NeedsSearch,   // one picture, but line logic stalls before it
+    Multiple,      // more than one picture fits
+    NoSolution,    // no picture fits
+    GaveUp,        // the budget ran out before the answer was known
+};
+const char* verdictName(Verdict v);
+
+struct Limits {
+    long long maxNodes = 200000;           // probes plus search nodes
+    std::chrono::milliseconds maxTime{0};  // 0: no time limit
+};
+
+struct Stats {
+    int linePasses = 0;       // sweeps over all changed rows and columns until line logic stalls
+    long long lineSolves = 0; // single line solutions computed, search included
+    long long probes = 0;     // trial assumptions tested by propagation
+    long long nodes = 0;      // search branches
+};
+
+struct Result {
+    Verdict verdict = Verdict::GaveUp;
+    CellGrid solution;        // the picture (first of two when Multiple); codes 0..8, empty is 1
+    CellGrid second;          // a different picture, when Multiple
+    CellGrid lineLogic;       // what line logic alone fixed: 9 where it stalled
+    Stats stats;
+    std::string problem;      // why the clues are not a puzzle, when NoSolution for that reason
+    // Where strict line logic stalls: whether line logic that remembers, for every cell, the
+    // colours still possible (not only the cells it fixes) reaches the picture without search.
+    bool solvedByColourSets = false;
+
+    // One figure for ordering puzzles by effort: line passes, with search effort weighing more.
+    long long difficulty() const { return stats.linePasses + 10 * stats.probes + 100 * stats.nodes; }
+};
+
+Result solve(const Clues& clues, const Limits& limits = {});
+
+}  // namespace vemora::solver

@@ -1,0 +1,41 @@
+// Every shipped puzzle: the clues the game derives solve back to exactly its picture, by line
+// logic alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "solver/Solver.h"
+#include "tools/PuzzleSource.h"
+
+using namespace vemora;
+
+TEST(solverCollection, CluesOfEveryPuzzleSolveToItsPicture)
+{
+    int seen = 0;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(VEMORA_PUZZLES_DIR))
+        if (entry.path().extension() == ".txt" && tools::numberFromFileName(entry.path().filename().string()) > 0)
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        std::string error;
+        const auto puzzle = tools::readSourceFile(file, error);
+        ASSERT_TRUE(puzzle) << error;
+
+        Module1 m;
+        m.Solution = puzzle->picture;
+        m.RowCount = static_cast<int16_t>(m.Solution.rows());
+        m.ColCount = static_cast<int16_t>(m.Solution.cols());
+        m.MaxRowClues = m.MaxColClues = 1;
+        std::string message;
+        DimData(m, [&](const std::string& text) { message = text; });
+        EXPECT_EQ(message, "");
+
+        const solver::Result result = solver::solve(solver::cluesFromModule(m));
+        EXPECT_EQ(result.verdict, solver::Verdict::LineSolvable) << solver::verdictName(result.verdict);
+        EXPECT_EQ(result.solution, puzzle->picture);
+        ++seen;
+    }
+    EXPECT_GT(seen, 0);
+}

@@ -1,0 +1,544 @@
+// The subcommands of vemora-puzzles.
+#include "tools/Tool.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iomanip>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+#include "data/PuzzleFiles.h"
+#include "solver/Solver.h"
+#include "tools/Check.h"
+#include "tools/Collection.h"
+#include "tools/NonFormat.h"
+#include "tools/PuzzleSource.h"
+
+namespace vemora::tools {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* Usage = R"(Usage: vemora-puzzles COMMAND [ARGUMENTS]
+
+Builds and checks the puzzle collection of Vemora and solves nonograms.
+
+Commands:
+  pack SOURCE... -o FILE
+      Builds the collection FILE (normally Vemora.dat) from source pictures. A SOURCE is a
+      puzzle file NNN-slug.txt or a folder holding them; puzzles are numbered by NNN, which must
+      run from 1 without gaps. Refuses, naming puzzle and line, any puzzle that breaks a rule.
+  check [FILE...]
+      Checks a collection (Vemora.dat) or source pictures (files or folders) and prints per
+      puzzle its number, size, colours, runs, the solver's verdict and its difficulty. Exits
+      with 1 when any rule breaks. Without FILE it checks Vemora.dat beside this program.
+  show N [--json] [--dat FILE]
+      Prints puzzle N of the collection (default: Vemora.dat beside this program): its picture
+      and clues. With --json exactly one JSON object: number, rows, cols, colour, picture
+      (rows of cell codes, empty as 1), row_clues and col_clues ([length, code] per run).
+  solve FILE.non
+      Solves a puzzle given as clues in the .non format and prints the verdict, the solution
+      and the time taken.
+  import FILE.non [-o OUT]
+      Turns a .non puzzle with a goal (or a unique solution) into a source picture, keeping its
+      title, author and licence; writes OUT or prints it. Refuses a puzzle that breaks a rule
+      of the collection, saying which.
+  help
+      Prints this text. Every command also accepts --help.
+
+Rules of the collection: at most 40 rows and 50 columns (puzzles 1 to 10 at most 15x15); ink
+in every row and column; at most 15 runs per line; only the inks a player can paint (black,
+red, yellow, green, blue); no scrambled row containing "tolv"; exactly one solution, reached by
+line logic alone.
+)";
+
+// A failure that ends the command: one line on stderr.
+struct Failure {
+    std::string message;
+};
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw Failure{path.string() + ": cannot be opened"};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool isSourceName(const fs::path& path)
+{
+    return path.extension() == ".txt" && numberFromFileName(path.filename().string()) > 0;
+}
+
+// Source files named on the command line, folders expanded to their NNN-slug.txt files.
+std::vector<SourcePuzzle> loadSources(const std::vector<std::string>& args)
+{
+    std::vector<fs::path> files;
+    for (const std::string& arg : args) {
+        std::error_code ec;
+        if (fs::is_directory(arg, ec)) {
+            std::vector<fs::path> found;
+            for (const auto& entry : fs::directory_iterator(arg, ec))
+                if (entry.is_regular_file() && isSourceName(entry.path()))
+                    found.push_back(entry.path());
+            std::sort(found.begin(), found.end());
+            files.insert(files.end(), found.begin(), found.end());
+        } else {
+            files.emplace_back(arg);
+        }
+    }
+    std::vector<SourcePuzzle> puzzles;
+    for (const fs::path& file : files) {
+        std::string error;
+        auto puzzle = readSourceFile(file, error);
+        if (!puzzle)
+            throw Failure{error};
+        puzzles.push_back(std::move(*puzzle));
+    }
+    return puzzles;
+}
+
+// Problems with the numbering of a set of sources: each number once, and 1..N without gaps when
+// `complete` (a whole collection).
+std::vector<std::string> numberingProblems(const std::vector<SourcePuzzle>& puzzles, bool complete)
+{
+    std::vector<std::string> problems;
+    std::map<int, std::string> byNumber;
+    for (const SourcePuzzle& p : puzzles) {
+        if (p.number == 0) {
+            if (complete)
+                problems.push_back(p.name + ": the file name does not start with a number NNN-");
+            continue;
+        }
+        auto [it, fresh] = byNumber.emplace(p.number, p.name);
+        if (!fresh)
+            problems.push_back(p.name + ": number " + std::to_string(p.number) + " is also used by " +
+                               it->second);
+    }
+    if (complete)
+        for (int n = 1; n <= static_cast<int>(puzzles.size()); ++n)
+            if (!byNumber.count(n)) {
+                problems.push_back("puzzle " + std::to_string(n) + " is missing: numbers must run from 1 to " +
+                                   std::to_string(puzzles.size()) + " without gaps");
+                break;
+            }
+    return problems;
+}
+
+std::string sizeText(int rows, int cols) { return std::to_string(rows) + "x" + std::to_string(cols); }
+
+void printReportHeader(std::ostream& out)
+{
+    out << std::left << std::setw(5) << " No" << std::setw(7) << "Size" << std::setw(9) << "Colours"
+        << std::setw(10) << "Runs" << std::setw(22) << "Verdict" << std::right << std::setw(7)
+        << "Passes" << std::setw(8) << "Solves" << std::setw(11) << "Difficulty" << "  Title\n";
+}
+
+void printReport(std::ostream& out, const PuzzleReport& r)
+{
+    const std::string number = r.number > 0 ? std::to_string(r.number) : "-";
+    const std::string colours = r.colour ? std::to_string(r.inks) + " inks" : "b/w";
+    const std::string runs = std::to_string(r.maxRuns) + "/" + std::to_string(r.totalRuns);
+    out << std::right << std::setw(3) << number << "  " << std::left << std::setw(7)
+        << sizeText(r.rows, r.cols) << std::setw(9) << colours << std::setw(10) << runs
+        << std::setw(22) << solver::verdictName(r.verdict) << std::right << std::setw(7)
+        << r.stats.linePasses << std::setw(8) << r.stats.lineSolves << std::setw(11) << r.difficulty
+        << "  " << (r.title.empty() ? "-" : r.title) << "\n";
+    for (const std::string& problem : r.problems)
+        out << "     ! " << problem << "\n";
+}
+
+// Failing puzzles get a modest search budget: the verdict only explains the failure.
+solver::Limits checkLimits()
+{
+    solver::Limits limits;
+    limits.maxNodes = 20000;
+    limits.maxTime = std::chrono::milliseconds(3000);
+    return limits;
+}
+
+PuzzleReport checkSource(const SourcePuzzle& p)
+{
+    PuzzleReport report = checkPicture(p.picture, p.number, p.title, checkLimits());
+    if (p.number >= 1 && p.number <= 10 && (p.picture.rows() > 15 || p.picture.cols() > 15))
+        report.problems.push_back("puzzles 1 to 10 are the gentle start: at most 15x15");
+    return report;
+}
+
+bool isCollectionFile(const fs::path& path)
+{
+    return path.extension() != ".txt" && !fs::is_directory(path);
+}
+
+int commandCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                 const fs::path& programDir)
+{
+    std::vector<std::string> paths = args;
+    if (paths.empty())
+        paths.push_back((programDir / CollectionFileName).string());
+
+    std::vector<PuzzleReport> reports;
+    std::vector<std::string> general;
+    std::vector<std::string> sourceArgs;
+    for (const std::string& path : paths) {
+        if (!isCollectionFile(path)) {
+            sourceArgs.push_back(path);
+            continue;
+        }
+        std::string error;
+        auto puzzles = readCollection(path, error);
+        if (!puzzles)
+            throw Failure{error};
+        for (const PackedPuzzle& p : *puzzles) {
+            PuzzleReport report = checkPicture(p.picture, p.number, "", checkLimits());
+            if (p.number <= 10 && (p.picture.rows() > 15 || p.picture.cols() > 15))
+                report.problems.push_back("puzzles 1 to 10 are the gentle start: at most 15x15");
+            reports.push_back(std::move(report));
+        }
+    }
+    if (!sourceArgs.empty()) {
+        const auto sources = loadSources(sourceArgs);
+        general = numberingProblems(sources, sources.size() > 1);
+        for (const SourcePuzzle& p : sources)
+            reports.push_back(checkSource(p));
+    }
+    if (reports.empty())
+        throw Failure{"no puzzles to check"};
+
+    printReportHeader(out);
+    int failing = 0, colour = 0;
+    for (const PuzzleReport& r : reports) {
+        printReport(out, r);
+        failing += r.ok() ? 0 : 1;
+        colour += r.colour ? 1 : 0;
+    }
+    for (const std::string& problem : general)
+        out << "! " << problem << "\n";
+    out << reports.size() << " puzzles: " << colour << " in colour, " << reports.size() - colour
+        << " black-and-white.";
+    if (failing == 0 && general.empty()) {
+        out << " Every rule holds.\n";
+        return 0;
+    }
+    out << "\n";
+    err << "vemora-puzzles: check: " << failing << " of " << reports.size()
+        << " puzzles break the rules" << (general.empty() ? "" : "; the numbering is wrong") << "\n";
+    return 1;
+}
+
+int commandPack(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    std::vector<std::string> sources;
+    std::string output;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-o") {
+            if (i + 1 >= args.size())
+                throw Failure{"pack: -o needs a file name"};
+            output = args[++i];
+        } else {
+            sources.push_back(args[i]);
+        }
+    }
+    if (output.empty())
+        throw Failure{"pack: name the collection to write with -o FILE"};
+    if (sources.empty())
+        throw Failure{"pack: name the source pictures (files or folders)"};
+
+    auto puzzles = loadSources(sources);
+    std::vector<std::string> problems = numberingProblems(puzzles, true);
+    std::sort(puzzles.begin(), puzzles.end(),
+              [](const SourcePuzzle& a, const SourcePuzzle& b) { return a.number < b.number; });
+    for (const SourcePuzzle& p : puzzles) {
+        const PuzzleReport report = checkSource(p);
+        for (const std::string& problem : report.problems)
+            problems.push_back(p.name + ": puzzle " + std::to_string(p.number) + ": " + problem);
+    }
+    if (!problems.empty()) {
+        for (const std::string& problem : problems)
+            err << "vemora-puzzles: pack: " << problem << "\n";
+        err << "vemora-puzzles: pack: nothing written; " << problems.size() << " problems\n";
+        return 1;
+    }
+    std::vector<CellGrid> pictures;
+    for (const SourcePuzzle& p : puzzles)
+        pictures.push_back(p.picture);
+    std::string error;
+    const auto bytes = packCollection(pictures, error);
+    if (!bytes)
+        throw Failure{"pack: " + error};
+    if (!replaceFileAtomically(output, *bytes))
+        throw Failure{"pack: " + output + ": cannot be written"};
+    out << "Packed " << pictures.size() << " puzzles into " << output << "\n";
+    return 0;
+}
+
+void printClueLine(std::ostream& out, const solver::LineClue& clue)
+{
+    bool first = true;
+    for (const solver::ClueRun& run : clue) {
+        out << (first ? "" : " ") << run.length;
+        if (run.code != Cell::Black)
+            out << cellChar(run.code);
+        first = false;
+    }
+}
+
+void printJsonClues(std::ostream& out, const std::vector<solver::LineClue>& lines)
+{
+    out << "[";
+    for (size_t i = 0; i < lines.size(); ++i) {
+        out << (i ? "," : "") << "[";
+        for (size_t j = 0; j < lines[i].size(); ++j)
+            out << (j ? "," : "") << "[" << lines[i][j].length << "," << int(lines[i][j].code) << "]";
+        out << "]";
+    }
+    out << "]";
+}
+
+int commandShow(const std::vector<std::string>& args, std::ostream& out, const fs::path& programDir)
+{
+    bool json = false;
+    fs::path dat = programDir / CollectionFileName;
+    std::string numberText;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--json") {
+            json = true;
+        } else if (args[i] == "--dat") {
+            if (i + 1 >= args.size())
+                throw Failure{"show: --dat needs a file name"};
+            dat = args[++i];
+        } else if (numberText.empty()) {
+            numberText = args[i];
+        } else {
+            throw Failure{"show: unexpected argument \"" + args[i] + "\""};
+        }
+    }
+    if (numberText.empty() || numberText.size() > 6 ||
+        numberText.find_first_not_of("0123456789") != std::string::npos || std::stoi(numberText) < 1)
+        throw Failure{"show: give the puzzle number, a whole number from 1"};
+    const int number = std::stoi(numberText);
+
+    std::string error;
+    const auto puzzles = readCollection(dat, error);
+    if (!puzzles)
+        throw Failure{error};
+    const auto found = std::find_if(puzzles->begin(), puzzles->end(),
+                                    [&](const PackedPuzzle& p) { return p.number == number; });
+    if (found == puzzles->end())
+        throw Failure{"show: there is no puzzle " + numberText + "; " + dat.string() + " holds " +
+                      std::to_string(puzzles->size())};
+    const CellGrid& picture = found->picture;
+    const solver::Clues clues = solver::cluesFromPicture(picture);
+    bool colour = false;
+    for (int r = 1; r <= picture.rows(); ++r)
+        for (int c = 1; c <= picture.cols(); ++c)
+            colour = colour || !(picture(r, c) == Cell::Black || isEmptyCode(picture(r, c)));
+
+    if (json) {
+        out << "{\"number\":" << number << ",\"rows\":" << picture.rows() << ",\"cols\":"
+            << picture.cols() << ",\"colour\":" << (colour ? "true" : "false") << ",\"picture\":[";
+        for (int r = 1; r <= picture.rows(); ++r) {
+            out << (r > 1 ? "," : "") << "\"";
+            for (int c = 1; c <= picture.cols(); ++c)
+                out << char('0' + (isEmptyCode(picture(r, c)) ? Cell::Blank : picture(r, c)));
+            out << "\"";
+        }
+        out << "],\"row_clues\":";
+        printJsonClues(out, clues.rowClues);
+        out << ",\"col_clues\":";
+        printJsonClues(out, clues.colClues);
+        out << "}\n";
+        return 0;
+    }
+
+    out << "Puzzle " << number << ": " << picture.rows() << " rows, " << picture.cols()
+        << " columns, " << (colour ? "colour" : "black and white") << "\n\n";
+    for (int r = 1; r <= picture.rows(); ++r) {
+        for (int c = 1; c <= picture.cols(); ++c)
+            out << cellChar(picture(r, c));
+        out << "\n";
+    }
+    out << "\nRow clues (left to right):\n";
+    for (int r = 0; r < clues.rows; ++r) {
+        out << std::setw(4) << r + 1 << ": ";
+        printClueLine(out, clues.rowClues[r]);
+        out << "\n";
+    }
+    out << "Column clues (top to bottom):\n";
+    for (int c = 0; c < clues.cols; ++c) {
+        out << std::setw(4) << c + 1 << ": ";
+        printClueLine(out, clues.colClues[c]);
+        out << "\n";
+    }
+    return 0;
+}
+
+NonPuzzle loadNon(const std::string& path)
+{
+    std::string error;
+    auto puzzle = parseNon(readFile(path), path, error);
+    if (!puzzle)
+        throw Failure{error};
+    return *puzzle;
+}
+
+int commandSolve(const std::vector<std::string>& args, std::ostream& out)
+{
+    if (args.size() != 1)
+        throw Failure{"solve: give exactly one .non file"};
+    const NonPuzzle puzzle = loadNon(args[0]);
+    std::string error;
+    const auto inks = solvingInks(puzzle, error);
+    if (!inks)
+        throw Failure{"solve: " + args[0] + ": " + error};
+    const solver::Clues clues = nonClues(puzzle, *inks);
+
+    const auto start = std::chrono::steady_clock::now();
+    const solver::Result result = solver::solve(clues);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+
+    if (!puzzle.title.empty())
+        out << "Title: " << puzzle.title << "\n";
+    out << "Size: " << puzzle.height << " rows, " << puzzle.width << " columns\n";
+    out << "Verdict: " << solver::verdictName(result.verdict) << "\n";
+    if (!result.problem.empty())
+        out << "Problem: " << result.problem << "\n";
+    out << "Line passes: " << result.stats.linePasses << ", line solves: " << result.stats.lineSolves
+        << ", probes: " << result.stats.probes << ", search nodes: " << result.stats.nodes << "\n";
+    char time[32];
+    std::snprintf(time, sizeof time, "%.3f", ms);
+    out << "Time: " << time << " ms\n";
+    if (result.solution.rows() > 0) {
+        out << "\nSolution:\n" << nonPictureText(result.solution, *inks);
+        if (result.verdict == solver::Verdict::Multiple)
+            out << "\nAnother solution:\n" << nonPictureText(result.second, *inks);
+    } else if (result.lineLogic.rows() > 0 && result.verdict == solver::Verdict::GaveUp) {
+        out << "\nFixed by line logic ('?' open):\n" << nonPictureText(result.lineLogic, *inks);
+    }
+    if (!puzzle.goal.empty() && result.solution.rows() > 0) {
+        const auto goal = nonGoal(puzzle, *inks, error);
+        out << "\nGoal: "
+            << (!goal ? "unreadable (" + error + ")"
+                      : *goal == result.solution ? std::string("matches the solution")
+                                                 : std::string("differs from the solution"))
+            << "\n";
+    }
+    return 0;
+}
+
+int commandImport(const std::vector<std::string>& args, std::ostream& out)
+{
+    std::string input, output;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-o") {
+            if (i + 1 >= args.size())
+                throw Failure{"import: -o needs a file name"};
+            output = args[++i];
+        } else if (input.empty()) {
+            input = args[i];
+        } else {
+            throw Failure{"import: unexpected argument \"" + args[i] + "\""};
+        }
+    }
+    if (input.empty())
+        throw Failure{"import: give the .non file to import"};
+    const NonPuzzle puzzle = loadNon(input);
+    auto refuse = [&](const std::string& why) { return Failure{"import: " + input + ": refused: " + why}; };
+
+    if (puzzle.license.empty())
+        throw refuse("it names no licence; only freely licensed puzzles can join the collection");
+    if (puzzle.height > MaxRows || puzzle.width > MaxCols)
+        throw refuse("size " + sizeText(puzzle.height, puzzle.width) + " exceeds " +
+                     sizeText(MaxRows, MaxCols));
+    std::string error;
+    const auto inks = collectionInks(puzzle, error);
+    if (!inks)
+        throw refuse(error);
+    const solver::Clues clues = nonClues(puzzle, *inks);
+
+    CellGrid picture;
+    if (!puzzle.goal.empty()) {
+        const auto goal = nonGoal(puzzle, *inks, error);
+        if (!goal)
+            throw refuse(error);
+        if (!(solver::cluesFromPicture(*goal) == clues))
+            throw refuse("its goal does not match its clues");
+        picture = *goal;
+    } else {
+        const solver::Result result = solver::solve(clues);
+        if (result.verdict != solver::Verdict::LineSolvable && result.verdict != solver::Verdict::NeedsSearch)
+            throw refuse(std::string("it has no goal and its clues give ") + solver::verdictName(result.verdict));
+        picture = result.solution;
+    }
+    const PuzzleReport report = checkPicture(picture, 0, puzzle.title, checkLimits());
+    if (!report.ok()) {
+        std::string why;
+        for (const std::string& problem : report.problems)
+            why += (why.empty() ? "" : "; ") + problem;
+        throw refuse(why);
+    }
+
+    SourcePuzzle source;
+    source.title = puzzle.title.empty() ? fs::path(input).stem().string() : puzzle.title;
+    source.author = !puzzle.by.empty() ? puzzle.by : !puzzle.copyright.empty() ? puzzle.copyright : "unknown";
+    source.licence = puzzle.license;
+    source.source = fs::path(input).filename().string();
+    if (!puzzle.copyright.empty())
+        source.source += " (" + puzzle.copyright + ")";
+    source.picture = picture;
+    const std::string text = sourceText(source);
+    if (output.empty()) {
+        out << text;
+        return 0;
+    }
+    if (!replaceFileAtomically(output, text))
+        throw Failure{"import: " + output + ": cannot be written"};
+    out << "Imported " << input << " as " << output << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            const fs::path& programDir)
+{
+    if (args.empty()) {
+        err << "vemora-puzzles: no command given; try vemora-puzzles --help\n";
+        return 2;
+    }
+    const std::string& command = args[0];
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    const bool wantsHelp = std::find(rest.begin(), rest.end(), "--help") != rest.end();
+    if (command == "help" || command == "--help" || command == "-h" || wantsHelp) {
+        out << Usage;
+        return 0;
+    }
+    try {
+        if (command == "pack")
+            return commandPack(rest, out, err);
+        if (command == "check")
+            return commandCheck(rest, out, err, programDir);
+        if (command == "show")
+            return commandShow(rest, out, programDir);
+        if (command == "solve")
+            return commandSolve(rest, out);
+        if (command == "import")
+            return commandImport(rest, out);
+        err << "vemora-puzzles: unknown command \"" << command << "\"; try vemora-puzzles --help\n";
+        return 2;
+    } catch (const Failure& failure) {
+        err << "vemora-puzzles: " << failure.message << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        err << "vemora-puzzles: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace vemora::tools
