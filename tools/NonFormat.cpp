@@ -11,6 +11,9 @@ namespace vemora::tools {
 
 namespace {
 
+// Far beyond any published puzzle; keeps a hostile file from exhausting memory.
+constexpr int MaxNonSide = 1000;
+
 std::string trim(const std::string& s)
 {
     const auto first = s.find_first_not_of(" \t\r");
@@ -160,6 +163,9 @@ std::optional<NonPuzzle> parseNon(const std::string& text, const std::string& na
             int value = 0;
             if (!parseCount(rest, value) || value < 1)
                 return fail(i, "\"" + key + "\" needs a positive whole number");
+            if (value > MaxNonSide)
+                return fail(i, "\"" + key + "\" is " + std::to_string(value) + "; at most " +
+                                   std::to_string(MaxNonSide) + " can be solved");
             (key == "width" || key == "columns" ? puzzle.width : puzzle.height) = value;
         } else if (key == "rows" || key == "columns") {
             const bool rows = key == "rows";
