@@ -3,6 +3,7 @@
 
 // own
 #include "dialogs/Form2.h"
+#include "data/Messages.h"
 #include "dialogs/kros_run.h"
 #include "shell/Form1.h"
 #include "shell/Form4.h"
@@ -191,7 +192,9 @@ void App::reportLoadFailure(const LoadResult& result)
         return;
     case LoadStatus::Missing:
         if (!std::filesystem::is_regular_file(collectionPath())) {
-            platform_.MsgBox(missingCollectionText(m_.Language, programFile(CollectionFileName)), Msg::OKOnly);
+            platform_.MsgBox(fromUtf8(fileMessage(FileMessage::CollectionMissing, m_.Language,
+                                                 programFile(CollectionFileName).toStdString())),
+                             Msg::OKOnly);
             endProgram(1);
             return;
         }

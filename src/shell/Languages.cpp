@@ -176,27 +176,6 @@ const AdvertTexts* advertTexts(int language)
     return pick(t, language);
 }
 
-QString missingCollectionText(int language, const QString& path)
-{
-    switch (language) {
-    case 1:
-        return QString("Не найден файл головоломок '%1'. Программа будет закрыта. "
-                       "Положите файл Vemora.dat рядом с программой и попробуйте ещё раз.").arg(path);
-    case 2:
-        return QString("Не знайдено файл головоломок '%1'. Програма буде закрита. "
-                       "Покладіть файл Vemora.dat поруч із програмою та спробуйте ще раз.").arg(path);
-    case 4:
-        return QString("Le fichier des casse-têtes '%1' est introuvable. Le programme va se fermer. "
-                       "Placez Vemora.dat à côté du programme et réessayez.").arg(path);
-    case 5:
-        return QString("Die Rätseldatei '%1' wurde nicht gefunden. Das Programm wird beendet. "
-                       "Legen Sie Vemora.dat neben das Programm und versuchen Sie es erneut.").arg(path);
-    default:
-        return QString("The puzzle collection '%1' cannot be found. The program will be closed. "
-                       "Put Vemora.dat beside the program and try again.").arg(path);
-    }
-}
-
 QString makerWebAddress() { return "https://vemora.example.org/"; }
 
 }  // namespace vemora

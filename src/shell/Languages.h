@@ -71,9 +71,6 @@ struct AdvertTexts {
 };
 const AdvertTexts* advertTexts(int language);
 
-// A collection file that cannot be found; names the file.
-QString missingCollectionText(int language, const QString& path);
-
 // The maker's web page, the caption of its menu item.
 QString makerWebAddress();
 

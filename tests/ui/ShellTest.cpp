@@ -1,0 +1,203 @@
+// The shell: watermark, languages of the main window, help, the colour notice, the icon.
+#include "UiFixture.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "board/Board.h"
+#include "shell/Form1.h"
+#include "shell/Icons.h"
+#include "shell/Watermark.h"
+
+namespace vemora::test {
+namespace {
+
+using namespace BoardGeometry;
+
+int countPixels(Canvas& c, Color color)
+{
+    int n = 0;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            n += c.point(x, y) == color;
+    return n;
+}
+
+class ShellTest : public UiTest {};
+
+TEST_F(ShellTest, WatermarkRules)
+{
+    struct Case {
+        int number;
+        int rows, cols;
+        bool watermark;
+    };
+    const Case cases[] = {
+        {1, 30, 30, true},   // the makers' credit
+        {2, 30, 30, true},   // the magazine
+        {3, 9, 19, true},    // large enough for the offer to advertisers
+        {40, 20, 18, false}, // too narrow
+        {41, 8, 30, false},  // too low
+    };
+    const Color grey = resolveColor(Colors::GrayText);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.number);
+        for (int language = 1; language <= 5; ++language) {
+            SCOPED_TRACE(language);
+            Form1& f = showBoard(k.number, bandedPicture(k.rows, k.cols, 3), language);
+            Canvas& c = f.canvas();
+            EXPECT_EQ(countPixels(c, grey) > 50, k.watermark);
+            // The clue font is set afterwards, whatever the watermark used.
+            EXPECT_EQ(c.font().family(), "ms serif");
+            EXPECT_EQ(c.font().pixelSize(), pointsToPixels(10));
+            EXPECT_FALSE(c.font().italic());
+            EXPECT_FALSE(c.font().bold());
+            EXPECT_EQ(c.foreColor(), Colors::Black);
+            app.reset();
+        }
+    }
+}
+
+TEST_F(ShellTest, WatermarkShowsOnlyThroughUntouchedCells)
+{
+    Form1& f = showBoard(1, bandedPicture(30, 30, 3), 3);
+    const Color grey = resolveColor(Colors::GrayText);
+    Canvas& c = f.canvas();
+    // Find a cell whose sample point shows the credit, paint it, and switch the language.
+    int row = 0, col = 0;
+    for (int r = 1; r <= 30 && !row; ++r)
+        for (int cc = 1; cc <= 30 && !row; ++cc)
+            if (c.point(sample(cc), sample(r)) == grey) {
+                row = r;
+                col = cc;
+            }
+    ASSERT_GT(row, 0);
+    f.board().Full(anchor(col), anchor(row), Colors::Black);
+    f.mnlengrus_Click();
+    EXPECT_EQ(c.point(sample(col), sample(row)), Colors::Black);
+    EXPECT_GT(countPixels(c, grey), 50);
+}
+
+TEST_F(ShellTest, PuzzleNumbers)
+{
+    EXPECT_EQ(puzzleNumber("tolv1"), 1);
+    EXPECT_EQ(puzzleNumber("tolv 27"), 27);
+    EXPECT_EQ(puzzleNumber("tolv"), 0);
+    EXPECT_EQ(puzzleNumber("tolvx"), 0);
+}
+
+TEST_F(ShellTest, MainWindowRelabelsInEveryLanguage)
+{
+    Form1& f = showBoard(12, bandedPicture(10, 10, 2), 3);
+    EXPECT_EQ(f.windowTitle(), "Vemora №12");
+    EXPECT_EQ(f.mundo->text(), "Undo");
+    f.mLengFran_Click();
+    EXPECT_EQ(f.mld->text(), "La fenêtre à la mise en marche");
+    EXPECT_EQ(f.printfr->text(), "Déviné");
+    EXPECT_EQ(f.mtop->text(), "Résultats");
+    EXPECT_EQ(setting("leng"), "4");
+    // The menu points help at the Russian file in French and German.
+    EXPECT_EQ(app->applicationHelpFile, app->programFile("vemora-rus.hlp"));
+    f.mLengGerm_Click();
+    EXPECT_EQ(f.mundo->text(), "Rückgabe");
+    EXPECT_EQ(f.mh2->text(), " Über das Programm... ");
+    EXPECT_EQ(f.windowTitle(), " Vemora № 12");
+    EXPECT_EQ(f.c2->toolTip(), "Aufzusparen");
+    f.mnlengukr_Click();
+    EXPECT_EQ(f.F1->toolTip(), "Завантажити головоломку");
+    EXPECT_EQ(app->applicationHelpFile, app->programFile("vemora-ukr.hlp"));
+    EXPECT_EQ(f.mLengFran->text(), "Français ");
+    // Outside 1 to 5 the captions stay as they are.
+    m.Language = 9;
+    f.LengForm1();
+    EXPECT_EQ(f.mundo->text(), "Повернення");
+}
+
+TEST_F(ShellTest, DesignStatesOfTheMenusAndControls)
+{
+    Form1& f = showBoard(3, bandedPicture(10, 10, 2), 3);
+    EXPECT_FALSE(f.printfr->isEnabled());
+    EXPECT_FALSE(f.mundo->isEnabled());
+    EXPECT_FALSE(f.mnew->isEnabled());
+    EXPECT_FALSE(f.Back->isEnabled());
+    EXPECT_FALSE(f.Command1->isVisible());
+    EXPECT_FALSE(f.LabCol[0]->isVisible());
+    EXPECT_EQ(f.mL->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(f.ms1->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(f.mundo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_TRUE(f.Timer1.isActive());
+    EXPECT_EQ(f.Timer1.interval(), 1000);
+    EXPECT_FALSE(f.Tim1.isActive());
+    EXPECT_EQ(m.CurrentColor, 0);
+}
+
+TEST_F(ShellTest, ColourPuzzleNoticeWithHelpAtContext1200)
+{
+    makeApp();
+    m.HelpFile = app->programFile("vemora-engl.hlp").toStdString();
+    loadPicture(3, {"0203", "4450", "0101"}, 3);
+    m.HelpFile = app->programFile("vemora-engl.hlp").toStdString();
+    app->showMainWindow();
+    Form1& f = *app->mainWindow();
+    ASSERT_EQ(platform->messages.size(), 1u);
+    const auto& msg = platform->messages[0];
+    EXPECT_EQ(msg.text, "Цветная головоломка!");
+    EXPECT_EQ(msg.title, "Цветная головоломка");
+    EXPECT_EQ(msg.flags, 1048576 + 16384 + 64);
+    EXPECT_EQ(msg.helpFile, app->programFile("vemora-engl.hlp"));
+    EXPECT_EQ(msg.context, 1200);
+    EXPECT_TRUE(f.LabCol[0]->isVisible());
+    EXPECT_FALSE(f.LabCol[1]->isVisible());
+}
+
+TEST_F(ShellTest, HelpOpensTheLanguageFileOrNamesTheMissingOne)
+{
+    Form1& f = showBoard(3, bandedPicture(10, 10, 2), 3);
+    app->applicationHelpFile = app->programFile("vemora-engl.hlp");
+    f.hm1_Click();
+    ASSERT_EQ(platform->messages.size(), 1u);
+    EXPECT_TRUE(platform->messages[0].text.contains("vemora-engl.hlp"));
+    EXPECT_TRUE(platform->helpShown.empty());
+
+    QFile file(app->applicationHelpFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><body><a name=\"1200\"></a>Colour</body></html>");
+    file.close();
+    f.hm1_Click();
+    ASSERT_EQ(platform->helpShown.size(), 1u);
+    EXPECT_EQ(platform->helpShown[0].file, app->applicationHelpFile);
+    EXPECT_EQ(platform->helpShown[0].context, 0);
+}
+
+TEST_F(ShellTest, WebPageGoesThroughTheDesktopAndAFailureIsSilent)
+{
+    Form1& f = showBoard(3, bandedPicture(10, 10, 2), 3);
+    platform->programsStart = false;
+    f.minet_Click();
+    ASSERT_EQ(platform->urls.size(), 1u);
+    EXPECT_EQ(platform->urls[0], f.minet->text());
+    EXPECT_TRUE(platform->messages.empty());
+}
+
+TEST_F(ShellTest, IconAnimationRunsThirteenFramesAndStops)
+{
+    Form1& f = showBoard(3, bandedPicture(10, 10, 2), 3);
+    f.startIconAnimation();
+    EXPECT_TRUE(f.Tim1.isActive());
+    for (int i = 0; i < 13; ++i)
+        f.FormIco();
+    EXPECT_FALSE(f.Tim1.isActive());
+    // Frames scroll the picture down 4 pixels a frame; frame 13 shows the next copy 3 pixels
+    // above its own place.
+    EXPECT_EQ(iconFrame(0), iconFrame(1));
+    const QImage f2 = iconFrame(2);
+    EXPECT_EQ(f2.pixel(10, 3 + 4), iconFrame(0).pixel(10, 3));
+    const QImage f13 = iconFrame(13);
+    EXPECT_EQ(f13.pixel(10, 3), iconFrame(0).pixel(10, 6));
+}
+
+}  // namespace
+}  // namespace vemora::test

@@ -1,0 +1,56 @@
+// A headless game for widget tests: its own settings file, program folder, collection and a
+// scripted platform that answers every dialog.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/App.h"
+#include "shell/ScriptedPlatform.h"
+#include "shell/Settings.h"
+#include "state/Module1.h"
+
+namespace vemora::test {
+
+// A picture as rows of cell-code digits, top row first.
+using Picture = std::vector<std::string>;
+
+// Writes a collection of the pictures, numbered from 1, as the game reads it.
+void writeCollection(const QString& path, const std::vector<Picture>& pictures);
+// Writes a single-puzzle file for puzzle `number` with the given board rows and no time.
+void writePuzzleFile(const QString& path, int number, const Picture& board);
+
+// A picture of `rows` x `cols` whose every line holds `runs` runs (runs <= 15), bands of ink
+// alternating with gaps in both directions.
+Picture bandedPicture(int rows, int cols, int runs);
+
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString folder() const { return dir.path(); }
+    void setCollection(const std::vector<Picture>& pictures);
+    // A fresh App over the fixture's state and platform.
+    App& makeApp();
+    // Puts a picture straight into the state, as a loaded puzzle.
+    void loadPicture(int number, const Picture& picture, int language = 3);
+    // The state loaded and a main window shown for it.
+    Form1& showBoard(int number, const Picture& picture, int language = 3);
+    QString setting(const QString& key) const { return store->GetSetting(key, "<absent>"); }
+    void processEvents();
+
+    QTemporaryDir dir;
+    std::unique_ptr<QSettingsStore> store;
+    std::unique_ptr<ScriptedPlatform> platform;
+    Module1 m;
+    std::unique_ptr<App> app;
+};
+
+}  // namespace vemora::test
