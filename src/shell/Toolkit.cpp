@@ -136,8 +136,21 @@ void Canvas::line(int x1, int y1, int x2, int y2, Color c)
 
 void Canvas::box(int x1, int y1, int x2, int y2, Color c)
 {
-    const QRect r(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
-    painter().fillRect(r, toQColor(c));
+    // Boxes and lines are most of what the board draws (a full board repaints ten thousand
+    // cells), so they are written straight into the image's rows.
+    if (image_.isNull())
+        resize(1, 1);
+    const int left = std::max(int(std::min(x1, x2) * dpr_), 0);
+    const int top = std::max(int(std::min(y1, y2) * dpr_), 0);
+    const int right = std::min(int(std::ceil((std::max(x1, x2) + 1) * dpr_)), image_.width());
+    const int bottom = std::min(int(std::ceil((std::max(y1, y2) + 1) * dpr_)), image_.height());
+    if (left >= right || top >= bottom)
+        return;
+    const QRgb pixel = toQColor(c).rgb();
+    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb* row = reinterpret_cast<QRgb*>(image_.bits()) + top * stride;
+    for (int y = top; y < bottom; ++y, row += stride)
+        std::fill(row + left, row + right, pixel);
 }
 
 void Canvas::setCurrentPoint(int x, int y)

@@ -1,0 +1,140 @@
+// Speed of the game's windows: the first drawing of the largest board, the repaint after an
+// erase or an undo, and the way from start to the selection dialog.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+#include "board/Board.h"
+#include "board/BoardWidget.h"
+#include "data/Cipher.h"
+#include "dialogs/kros_run.h"
+#include "shell/App.h"
+#include "shell/Form1.h"
+#include "shell/ScriptedPlatform.h"
+#include "shell/Toolkit.h"
+
+namespace {
+
+using namespace vemora;
+
+QApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "bench_ui_board";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    static const bool fonts = (installFontSubstitutes(), true);
+    (void)fonts;
+    return app;
+}
+
+// Every line of a rows x cols picture holds `runs` runs.
+void loadBanded(Module1& m, int rows, int cols, int runs)
+{
+    m = Module1{};
+    m.Language = 3;
+    m.PuzzleId = "tolv7";
+    m.RowCount = int16_t(rows);
+    m.ColCount = int16_t(cols);
+    m.Solution.reset(rows, cols, Cell::Blank);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c)
+            if (((r - 1) * 2 * runs / rows + (c - 1) * 2 * runs / cols) % 2 == 1)
+                m.Solution(r, c) = Cell::Black;
+    m.MaxRowClues = 1;
+    m.MaxColClues = 1;
+    DimData(m, [](const std::string&) {});
+    m.Board.reset(rows, cols, Cell::Untouched);
+}
+
+struct Game {
+    Game()
+    {
+        application();
+        platform.folder = dir.path();
+        app = std::make_unique<App>(platform, m);
+    }
+    QTemporaryDir dir;
+    MemorySettingsStore store;
+    ScriptedPlatform platform{store};
+    Module1 m;
+    std::unique_ptr<App> app;
+};
+
+void BM_DrawClues_99x99_15Runs(benchmark::State& state)
+{
+    Game g;
+    loadBanded(g.m, 99, 99, 15);
+    g.app->showMainWindow();
+    Form1& f = *g.app->mainWindow();
+    for (auto _ : state) {
+        // Each puzzle gets a freshly loaded window, sized from its designed board.
+        state.PauseTiming();
+        f.boardWidget()->setBoardSize(237, 261);
+        state.ResumeTiming();
+        f.DrawClues();
+        benchmark::DoNotOptimize(f.canvas().point(100, 100));
+    }
+}
+BENCHMARK(BM_DrawClues_99x99_15Runs)->Unit(benchmark::kMillisecond);
+
+void BM_RekRedrawCellsSetka_Painted99x99(benchmark::State& state)
+{
+    Game g;
+    loadBanded(g.m, 99, 99, 15);
+    g.app->showMainWindow();
+    Form1& f = *g.app->mainWindow();
+    for (int r = 1; r <= 99; ++r)
+        for (int c = 1; c <= 99; ++c)
+            g.m.Board(r, c) = uint8_t((r + c) % 6);
+    for (auto _ : state) {
+        f.Rek();
+        f.board().RedrawCells();
+        f.board().Setka();
+        benchmark::DoNotOptimize(f.canvas().point(100, 100));
+    }
+}
+BENCHMARK(BM_RekRedrawCellsSetka_Painted99x99)->Unit(benchmark::kMicrosecond);
+
+// From the program's first window to the selection dialog on screen, with a collection of
+// 200 puzzles of 25 x 25 to count.
+void BM_StartToSelectionDialog(benchmark::State& state)
+{
+    Game g;
+    std::string text;
+    const std::string row = Cod(std::string(25, '0'));
+    for (int n = 1; n <= 200; ++n) {
+        text += "tolv" + std::to_string(n) + "\r\n";
+        for (int r = 0; r < 25; ++r)
+            text += row + "\r\n";
+    }
+    text += "tolvend\r\n";
+    QFile f(g.dir.filePath("Vemora.dat"));
+    f.open(QIODevice::WriteOnly);
+    f.write(text.data(), qint64(text.size()));
+    f.close();
+    g.store.SaveSetting("LengDialog", "0");
+    for (auto _ : state) {
+        auto app = std::make_unique<App>(g.platform, g.m);
+        app->start();
+        QCoreApplication::processEvents();
+        if (!app->selection() || !app->selection()->isVisible())
+            state.SkipWithError("the selection dialog is not shown");
+        // Closing the program is not part of its start.
+        state.PauseTiming();
+        app.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartToSelectionDialog)->Unit(benchmark::kMillisecond);
+
+}  // namespace
