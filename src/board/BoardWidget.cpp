@@ -11,6 +11,7 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     canvas_.resize(237, 261, devicePixelRatioF());
+    canvas_.setOnChange([this] { update(); });
     setFixedSize(237, 261);
 }
 

@@ -321,8 +321,10 @@ void Form1::DrawClues()
     drawing_ = false;
     if (deleteAfterDrawing_)
         deleteLater();
-    else if (!FlagExit)
+    else if (!FlagExit) {
         show();
+        activateWindow();
+    }
 }
 
 void Form1::LengForm1()

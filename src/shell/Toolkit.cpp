@@ -132,6 +132,7 @@ void Canvas::line(int x1, int y1, int x2, int y2, Color c)
     QPainter& p = painter();
     p.setPen(QPen(toQColor(c), 1));
     p.drawLine(x1, y1, x2, y2);
+    touch();
 }
 
 void Canvas::box(int x1, int y1, int x2, int y2, Color c)
@@ -146,6 +147,7 @@ void Canvas::box(int x1, int y1, int x2, int y2, Color c)
     const int bottom = std::min(int(std::ceil((std::max(y1, y2) + 1) * dpr_)), image_.height());
     if (left >= right || top >= bottom)
         return;
+    touch();
     const QRgb pixel = toQColor(c).rgb();
     const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
     QRgb* row = reinterpret_cast<QRgb*>(image_.bits()) + top * stride;
@@ -167,6 +169,7 @@ void Canvas::print(const QString& text)
     const QFontMetrics fm(font_);
     p.drawText(QPoint(curX_, curY_ + fm.ascent()), text);
     curY_ += fm.height();
+    touch();
 }
 
 int Canvas::textWidth(const QString& text) const { return QFontMetrics(font_).horizontalAdvance(text); }
@@ -186,11 +189,13 @@ void Canvas::clear()
     if (image_.isNull())
         resize(1, 1);
     image_.fill(toQColor(backColor_));
+    touch();
 }
 
 const QImage& Canvas::image()
 {
     endPainting();
+    dirty_ = false;
     return image_;
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QToolButton;
@@ -88,8 +89,20 @@ public:
 
     // The image to show; ends any drawing in progress.
     const QImage& image();
+    // Called once after the image changes, until image() is read again: the window showing
+    // the canvas schedules a repaint.
+    void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
 private:
+    void touch()
+    {
+        if (!dirty_) {
+            dirty_ = true;
+            if (onChange_)
+                onChange_();
+        }
+    }
+
     QPainter& painter();
     void endPainting();
 
@@ -103,6 +116,8 @@ private:
     QFont font_;
     int curX_ = 0;
     int curY_ = 0;
+    bool dirty_ = false;
+    std::function<void()> onChange_;
 };
 
 // A spin control: two arrows that step an integer value between a minimum and a maximum.

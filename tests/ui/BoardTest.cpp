@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 
 #include <QLabel>
+#include <QPointer>
 
 #include "board/Board.h"
 #include "board/BoardWidget.h"
@@ -165,6 +166,22 @@ TEST_F(BoardTest, SingleRowAndSingleColumnDraw)
     app.reset();
     Form1& g = showBoard(3, {"0", "2", "0"});
     EXPECT_EQ(g.canvas().point(left(1) + 7, top(3 + 1) + 15), Colors::Green);
+}
+
+TEST_F(BoardTest, ClosingDuringTheFirstDrawingStopsTheClues)
+{
+    Form1& f = showBoard(3, bandedPicture(20, 20, 3));
+    QPointer<Form1> window(&f);
+    // The close arrives while the drawing lets pending events run.
+    QMetaObject::invokeMethod(&f, "close", Qt::QueuedConnection);
+    f.DrawClues();
+    EXPECT_TRUE(f.FlagExit);
+    EXPECT_NE(f.canvas().point(left(20 + 1) + 15, top(1) + 5), Colors::Green);
+    EXPECT_NE(f.canvas().point(left(1) + 7, top(20 + 1) + 15), Colors::Green);
+    EXPECT_EQ(setting("number kros"), "3");
+    EXPECT_EQ(app->loadingWindow(), nullptr);
+    processEvents();
+    EXPECT_TRUE(window.isNull());
 }
 
 TEST_F(BoardTest, FullSetsCodeAndColourBothWays)
