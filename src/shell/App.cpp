@@ -66,7 +66,7 @@ void App::showHelp(const QString& file, int context)
 {
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
         const QString name = file.isEmpty() ? programFile(menuHelpFile(m_.Language)) : file;
-        platform_.MsgBox(QString("The help file '%1' cannot be found.").arg(name), Msg::OKOnly);
+        platform_.MsgBox(missingHelpText(m_.Language, name), Msg::OKOnly);
         return;
     }
     platform_.showHelp(file, context);

@@ -176,6 +176,17 @@ const AdvertTexts* advertTexts(int language)
     return pick(t, language);
 }
 
+QString missingHelpText(int language, const QString& path)
+{
+    switch (language) {
+    case 1: return QString("Не найден файл справки '%1'.").arg(path);
+    case 2: return QString("Не знайдено файл довідки '%1'.").arg(path);
+    case 4: return QString("Le fichier d'aide '%1' est introuvable.").arg(path);
+    case 5: return QString("Die Hilfedatei '%1' wurde nicht gefunden.").arg(path);
+    default: return QString("The help file '%1' cannot be found.").arg(path);
+    }
+}
+
 QString makerWebAddress() { return "https://vemora.example.org/"; }
 
 }  // namespace vemora

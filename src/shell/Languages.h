@@ -71,6 +71,9 @@ struct AdvertTexts {
 };
 const AdvertTexts* advertTexts(int language);
 
+// A help file that cannot be found; names the file.
+QString missingHelpText(int language, const QString& path);
+
 // The maker's web page, the caption of its menu item.
 QString makerWebAddress();
 
