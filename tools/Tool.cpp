@@ -399,8 +399,11 @@ int commandSolve(const std::vector<std::string>& args, std::ostream& out)
         throw Failure{"solve: " + args[0] + ": " + error};
     const solver::Clues clues = nonClues(puzzle, *inks);
 
+    // A person waits for this answer: past ten seconds the verdict is "gave up".
+    solver::Limits limits;
+    limits.maxTime = std::chrono::milliseconds(10000);
     const auto start = std::chrono::steady_clock::now();
-    const solver::Result result = solver::solve(clues);
+    const solver::Result result = solver::solve(clues, limits);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
     if (!puzzle.title.empty())
