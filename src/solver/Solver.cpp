@@ -239,7 +239,9 @@ CellGrid toGrid(const Cells& cells, int rows, int cols)
     return grid;
 }
 
-// Finds up to two pictures below a line-logic fixed point.
+// Finds up to two pictures below a line-logic fixed point. Every node probes its open cells
+// (a value whose consequences contradict is dropped) and branches on the cell whose values
+// both settle the most other cells, so wrong turns show early.
 class Search {
 public:
     explicit Search(Engine& engine, Stats& stats) : engine_(engine), stats_(stats) {}
@@ -247,12 +249,7 @@ public:
     std::vector<Cells> found;
     bool gaveUp = false;
 
-    void run(Cells root)
-    {
-        if (!probe(root))
-            return;
-        descend(std::move(root), -1, -1);
-    }
+    void run(Cells root) { descend(std::move(root), -1); }
 
 private:
     bool done() const { return gaveUp || found.size() >= 2; }
@@ -272,48 +269,62 @@ private:
         return engine_.propagate(cells, false, dirtyRows, dirtyCols);
     }
 
-    // Tries every open value of every open cell; a value that leads to a contradiction is
-    // removed. Repeats until no probe removes anything. Returns false when the search is over.
-    bool probe(Cells& root)
+    static long openCount(const Cells& cells)
     {
-        bool changed = true;
-        while (changed && !done()) {
-            changed = false;
-            for (size_t i = 0; i < root.size() && !done(); ++i) {
-                if (fixed(root[i]))
+        return std::count_if(cells.begin(), cells.end(), [](Mask m) { return !fixed(m); });
+    }
+
+    // Probes until no value drops out. Returns Stalled with `branch` set to the best cell to
+    // branch on, or Solved / Contradiction when the node is settled.
+    Outcome probe(Cells& cells, size_t& branch)
+    {
+        for (;;) {
+            bool dropped = false;
+            long bestGain = -1;
+            branch = cells.size();
+            const long open = openCount(cells);
+            for (size_t i = 0; i < cells.size(); ++i) {
+                if (fixed(cells[i]))
                     continue;
-                for (Mask rest = root[i]; rest && !done();) {
+                long gain = open;  // the least any value of this cell settles
+                for (Mask rest = cells[i]; rest;) {
                     const Mask value = rest & static_cast<Mask>(-rest);
                     rest &= static_cast<Mask>(rest - 1);
+                    if (done())
+                        return Outcome::Contradiction;
                     if (engine_.overBudget()) {
                         gaveUp = true;
-                        return false;
+                        return Outcome::Contradiction;
                     }
                     ++stats_.probes;
-                    Cells trial = root;
+                    Cells trial = cells;
                     const Outcome outcome = assume(trial, i, value);
                     if (outcome == Outcome::Solved)
                         record(trial);
-                    if (outcome != Outcome::Contradiction)
+                    if (outcome != Outcome::Contradiction) {
+                        gain = std::min(gain, open - openCount(trial));
                         continue;
-                    // The value is impossible: drop it and let line logic spread the news.
-                    const Mask remaining = root[i] & static_cast<Mask>(~value);
-                    const Outcome after = assume(root, i, remaining);
-                    if (after == Outcome::Contradiction)
-                        return false;
-                    if (after == Outcome::Solved) {
-                        record(root);
-                        return false;
                     }
-                    changed = true;
+                    // The value is impossible here: drop it and let line logic spread the news.
+                    const Outcome after = assume(cells, i, cells[i] & static_cast<Mask>(~value));
+                    if (after == Outcome::Solved)
+                        record(cells);
+                    if (after != Outcome::Stalled)
+                        return after;
+                    dropped = true;
                     break;
                 }
+                if (!fixed(cells[i]) && gain > bestGain) {
+                    bestGain = gain;
+                    branch = i;
+                }
             }
+            if (!dropped)
+                return Outcome::Stalled;
         }
-        return !done();
     }
 
-    void descend(Cells cells, int row, int col)
+    void descend(Cells cells, long setCell)
     {
         if (done())
             return;
@@ -321,43 +332,26 @@ private:
             gaveUp = true;
             return;
         }
-        ++stats_.nodes;
-        if (row >= 0) {
+        if (setCell >= 0) {
+            ++stats_.nodes;
             std::vector<char> dirtyRows(engine_.rows(), 0), dirtyCols(engine_.cols(), 0);
-            dirtyRows[row] = 1;
-            dirtyCols[col] = 1;
+            dirtyRows[setCell / engine_.cols()] = 1;
+            dirtyCols[setCell % engine_.cols()] = 1;
             const Outcome outcome = engine_.propagate(cells, false, dirtyRows, dirtyCols);
-            if (outcome == Outcome::Contradiction)
-                return;
-            if (outcome == Outcome::Solved) {
+            if (outcome == Outcome::Solved)
                 record(cells);
+            if (outcome != Outcome::Stalled)
                 return;
-            }
         }
-        // Branch on the open cell with the fewest choices.
-        size_t best = cells.size();
-        int bestCount = 99;
-        for (size_t i = 0; i < cells.size(); ++i) {
-            const int count = std::popcount(static_cast<unsigned>(cells[i]));
-            if (count > 1 && count < bestCount) {
-                best = i;
-                bestCount = count;
-                if (count == 2)
-                    break;
-            }
-        }
-        if (best == cells.size()) {
-            record(cells);
+        size_t branch = 0;
+        if (probe(cells, branch) != Outcome::Stalled || branch == cells.size())
             return;
-        }
-        const int r = static_cast<int>(best / engine_.cols());
-        const int c = static_cast<int>(best % engine_.cols());
-        for (Mask rest = cells[best]; rest && !done();) {
+        for (Mask rest = cells[branch]; rest && !done();) {
             const Mask value = rest & static_cast<Mask>(-rest);
             rest &= static_cast<Mask>(rest - 1);
             Cells next = cells;
-            next[best] = value;
-            descend(std::move(next), r, c);
+            next[branch] = value;
+            descend(std::move(next), static_cast<long>(branch));
         }
     }
 
