@@ -50,6 +50,10 @@ PuzzleReport checkPicture(const CellGrid& picture, int number, const std::string
                                   std::to_string(report.cols) + " exceeds " +
                                   std::to_string(MaxRows) + " rows by " + std::to_string(MaxCols) +
                                   " columns");
+    if (number >= 1 && number <= GentleCount && (report.rows > GentleSide || report.cols > GentleSide))
+        report.problems.push_back("puzzles 1 to " + std::to_string(GentleCount) +
+                                  " are the gentle start: at most " + std::to_string(GentleSide) + "x" +
+                                  std::to_string(GentleSide));
 
     std::set<uint8_t> inks;
     for (int r = 1; r <= report.rows; ++r)

@@ -11,6 +11,9 @@ namespace vemora::tools {
 
 inline constexpr int MaxRows = 40;
 inline constexpr int MaxCols = 50;
+// The first puzzles a player meets stay small.
+inline constexpr int GentleCount = 10;
+inline constexpr int GentleSide = 15;
 
 struct PuzzleReport {
     int number = 0;
@@ -28,9 +31,10 @@ struct PuzzleReport {
     bool ok() const { return problems.empty(); }
 };
 
-// Checks one picture against every rule: size, ink in every line, at most 15 runs per line,
+// Checks one picture against every rule: size (puzzles 1 to 10 smaller), ink in every line, at most 15 runs per line,
 // only paintable inks, no scrambled row containing "tolv", and one picture reached by line
 // logic alone (the solver works from the clues the game derives).
+// `number` 0 stands for a puzzle not yet numbered.
 PuzzleReport checkPicture(const CellGrid& picture, int number, const std::string& title,
                           const solver::Limits& limits = {});
 

@@ -165,10 +165,7 @@ solver::Limits checkLimits()
 
 PuzzleReport checkSource(const SourcePuzzle& p)
 {
-    PuzzleReport report = checkPicture(p.picture, p.number, p.title, checkLimits());
-    if (p.number >= 1 && p.number <= 10 && (p.picture.rows() > 15 || p.picture.cols() > 15))
-        report.problems.push_back("puzzles 1 to 10 are the gentle start: at most 15x15");
-    return report;
+    return checkPicture(p.picture, p.number, p.title, checkLimits());
 }
 
 bool isCollectionFile(const fs::path& path)
@@ -195,12 +192,8 @@ int commandCheck(const std::vector<std::string>& args, std::ostream& out, std::o
         auto puzzles = readCollection(path, error);
         if (!puzzles)
             throw Failure{error};
-        for (const PackedPuzzle& p : *puzzles) {
-            PuzzleReport report = checkPicture(p.picture, p.number, "", checkLimits());
-            if (p.number <= 10 && (p.picture.rows() > 15 || p.picture.cols() > 15))
-                report.problems.push_back("puzzles 1 to 10 are the gentle start: at most 15x15");
-            reports.push_back(std::move(report));
-        }
+        for (const PackedPuzzle& p : *puzzles)
+            reports.push_back(checkPicture(p.picture, p.number, "", checkLimits()));
     }
     if (!sourceArgs.empty()) {
         const auto sources = loadSources(sourceArgs);
