@@ -31,9 +31,9 @@ struct PuzzleReport {
     bool ok() const { return problems.empty(); }
 };
 
-// Checks one picture against every rule: size (puzzles 1 to 10 smaller), ink in every line, at most 15 runs per line,
-// only paintable inks, no scrambled row containing "tolv", and one picture reached by line
-// logic alone (the solver works from the clues the game derives).
+// Checks one picture against every rule: size (smaller for puzzles 1 to 10), ink in every line,
+// at most 15 runs per line, only paintable inks, no scrambled row containing "tolv", and one
+// picture reached by line logic alone (the solver works from the clues the game derives).
 // `number` 0 stands for a puzzle not yet numbered.
 PuzzleReport checkPicture(const CellGrid& picture, int number, const std::string& title,
                           const solver::Limits& limits = {});
