@@ -52,4 +52,4 @@ void BM_CheckRulesOnCollection(benchmark::State& state)
 }
 BENCHMARK(BM_CheckRulesOnCollection)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

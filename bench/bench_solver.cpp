@@ -84,4 +84,4 @@ void BM_LineSolverFullLine(benchmark::State& state)
 }
 BENCHMARK(BM_LineSolverFullLine);
 
-}  // namespace
+} // namespace

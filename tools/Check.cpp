@@ -31,7 +31,7 @@ CellGrid normalised(CellGrid picture)
     return picture;
 }
 
-}  // namespace
+} // namespace
 
 PuzzleReport checkPicture(const CellGrid& picture, int number, const std::string& title,
                           const solver::Limits& limits)
@@ -46,10 +46,9 @@ PuzzleReport checkPicture(const CellGrid& picture, int number, const std::string
         return report;
     }
     if (report.rows > MaxRows || report.cols > MaxCols)
-        report.problems.push_back("size " + std::to_string(report.rows) + "x" +
-                                  std::to_string(report.cols) + " exceeds " +
-                                  std::to_string(MaxRows) + " rows by " + std::to_string(MaxCols) +
-                                  " columns");
+        report.problems.push_back("size " + std::to_string(report.rows) + "x" + std::to_string(report.cols) +
+                                  " exceeds " + std::to_string(MaxRows) + " rows by " +
+                                  std::to_string(MaxCols) + " columns");
     if (number >= 1 && number <= GentleCount && (report.rows > GentleSide || report.cols > GentleSide))
         report.problems.push_back("puzzles 1 to " + std::to_string(GentleCount) +
                                   " are the gentle start: at most " + std::to_string(GentleSide) + "x" +
@@ -63,8 +62,7 @@ PuzzleReport checkPicture(const CellGrid& picture, int number, const std::string
                 continue;
             inks.insert(code);
             if (code > Cell::Blue && code != Cell::Untouched)
-                report.problems.push_back(cellName(r, c) + ": ink '" +
-                                          std::string(1, cellChar(code)) +
+                report.problems.push_back(cellName(r, c) + ": ink '" + std::string(1, cellChar(code)) +
                                           "' cannot be painted by a player");
         }
     report.inks = static_cast<int>(inks.size());
@@ -82,8 +80,8 @@ PuzzleReport checkPicture(const CellGrid& picture, int number, const std::string
                 report.problems.push_back(lineName(row, static_cast<int>(i) + 1) + " holds no ink");
             else if (runs > MaxRuns)
                 report.problems.push_back(lineName(row, static_cast<int>(i) + 1) + " has " +
-                                          std::to_string(runs) + " runs (at most " +
-                                          std::to_string(MaxRuns) + ")");
+                                          std::to_string(runs) + " runs (at most " + std::to_string(MaxRuns) +
+                                          ")");
         }
     }
 
@@ -97,8 +95,8 @@ PuzzleReport checkPicture(const CellGrid& picture, int number, const std::string
     report.stats = solved.stats;
     report.difficulty = solved.difficulty();
     if (solved.verdict != solver::Verdict::LineSolvable) {
-        std::string why = std::string("not solvable by line logic alone: ") +
-                          solver::verdictName(solved.verdict);
+        std::string why =
+            std::string("not solvable by line logic alone: ") + solver::verdictName(solved.verdict);
         // Point the artist at the region to redraw.
         int open = 0;
         std::string first;
@@ -125,4 +123,4 @@ PuzzleReport checkPicture(const CellGrid& picture, int number, const std::string
     return report;
 }
 
-}  // namespace vemora::tools
+} // namespace vemora::tools

@@ -20,14 +20,14 @@ struct PuzzleReport {
     std::string title;
     int rows = 0;
     int cols = 0;
-    int inks = 0;          // distinct ink colours, black included
-    bool colour = false;   // any ink other than black
-    int maxRuns = 0;       // most runs in one line
+    int inks = 0;        // distinct ink colours, black included
+    bool colour = false; // any ink other than black
+    int maxRuns = 0;     // most runs in one line
     int totalRuns = 0;
     solver::Verdict verdict = solver::Verdict::GaveUp;
     solver::Stats stats;
     long long difficulty = 0;
-    std::vector<std::string> problems;  // each names the line or cell concerned
+    std::vector<std::string> problems; // each names the line or cell concerned
     bool ok() const { return problems.empty(); }
 };
 
@@ -38,4 +38,4 @@ struct PuzzleReport {
 PuzzleReport checkPicture(const CellGrid& picture, int number, const std::string& title,
                           const solver::Limits& limits = {});
 
-}  // namespace vemora::tools
+} // namespace vemora::tools

@@ -12,7 +12,7 @@ namespace vemora::tools {
 namespace {
 constexpr const char* Tolv = "tolv";
 constexpr const char* Eol = "\r\n";
-}  // namespace
+} // namespace
 
 std::optional<std::string> scrambledRow(const CellGrid& picture, int row)
 {
@@ -52,8 +52,7 @@ std::optional<std::string> packCollection(const std::vector<CellGrid>& pictures,
     return out;
 }
 
-std::optional<std::vector<PackedPuzzle>> parseCollection(const std::string& bytes,
-                                                         const std::string& name,
+std::optional<std::vector<PackedPuzzle>> parseCollection(const std::string& bytes, const std::string& name,
                                                          std::string& error)
 {
     std::vector<std::string> lines;
@@ -72,7 +71,7 @@ std::optional<std::vector<PackedPuzzle>> parseCollection(const std::string& byte
     std::set<int> numbers;
     size_t i = 0;
     while (i < lines.size() && lines[i].find(Tolv) == std::string::npos)
-        ++i;  // lines before the first header are allowed and ignored
+        ++i; // lines before the first header are allowed and ignored
     for (;;) {
         if (i >= lines.size())
             return fail(lines.empty() ? 0 : lines.size() - 1, "the end line \"tolvend\" is missing");
@@ -121,8 +120,7 @@ std::optional<std::vector<PackedPuzzle>> parseCollection(const std::string& byte
     return puzzles;
 }
 
-std::optional<std::vector<PackedPuzzle>> readCollection(const std::filesystem::path& path,
-                                                        std::string& error)
+std::optional<std::vector<PackedPuzzle>> readCollection(const std::filesystem::path& path, std::string& error)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -134,4 +132,4 @@ std::optional<std::vector<PackedPuzzle>> readCollection(const std::filesystem::p
     return parseCollection(bytes.str(), path.string(), error);
 }
 
-}  // namespace vemora::tools
+} // namespace vemora::tools

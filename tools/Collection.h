@@ -29,8 +29,7 @@ struct PackedPuzzle {
 // Fails with a message naming the line when the file breaks those rules.
 std::optional<std::vector<PackedPuzzle>> readCollection(const std::filesystem::path& path,
                                                         std::string& error);
-std::optional<std::vector<PackedPuzzle>> parseCollection(const std::string& bytes,
-                                                         const std::string& name,
+std::optional<std::vector<PackedPuzzle>> parseCollection(const std::string& bytes, const std::string& name,
                                                          std::string& error);
 
-}  // namespace vemora::tools
+} // namespace vemora::tools

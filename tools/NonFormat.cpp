@@ -48,7 +48,8 @@ std::string unquote(std::string s)
                 const auto semi = s.find(';', i);
                 const std::string digits = semi == std::string::npos ? "" : s.substr(i + 2, semi - i - 2);
                 if (!digits.empty() && digits.size() < 8 &&
-                    std::all_of(digits.begin(), digits.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); })) {
+                    std::all_of(digits.begin(), digits.end(),
+                                [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); })) {
                     const unsigned long cp = std::stoul(digits);
                     // UTF-8 encoding of the code point.
                     if (cp < 0x80) {
@@ -79,8 +80,9 @@ std::string unquote(std::string s)
 
 bool parseCount(const std::string& text, int& value)
 {
-    if (text.empty() || text.size() > 6 ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+    if (text.empty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c));
+        }))
         return false;
     value = std::stoi(text);
     return true;
@@ -125,15 +127,16 @@ bool parseColour(std::string text, uint32_t& rgb)
         text = text.substr(1);
     else if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
         text = text.substr(2);
-    if (text.size() == 3)  // #rgb shorthand
+    if (text.size() == 3) // #rgb shorthand
         text = std::string{text[0], text[0], text[1], text[1], text[2], text[2]};
-    if (text.size() != 6 || !std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+    if (text.size() != 6 || !std::all_of(text.begin(), text.end(),
+                                         [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
         return false;
     rgb = static_cast<uint32_t>(std::stoul(text, nullptr, 16));
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<NonPuzzle> parseNon(const std::string& text, const std::string& name, std::string& error)
 {
@@ -171,19 +174,22 @@ std::optional<NonPuzzle> parseNon(const std::string& text, const std::string& na
             const bool rows = key == "rows";
             const int count = rows ? puzzle.height : puzzle.width;
             if (count == 0)
-                return fail(i, std::string("\"") + key + "\" comes before \"" + (rows ? "height" : "width") + "\"");
+                return fail(i, std::string("\"") + key + "\" comes before \"" + (rows ? "height" : "width") +
+                                   "\"");
             // The rules follow up to the next keyword. Older files skip blank lines and write an
             // empty line as 0; newer ones may leave an empty line blank.
             size_t j = i + 1;
             std::vector<size_t> taken;
-            while (j < lines.size() && (lines[j].empty() || !std::isalpha(static_cast<unsigned char>(lines[j][0])))) {
-                if (!lines[j].empty() && lines[j][0] == '#' )
+            while (j < lines.size() &&
+                   (lines[j].empty() || !std::isalpha(static_cast<unsigned char>(lines[j][0])))) {
+                if (!lines[j].empty() && lines[j][0] == '#')
                     break;
                 taken.push_back(j++);
             }
             while (!taken.empty() && lines[taken.back()].empty())
                 taken.pop_back();
-            const auto filled = std::count_if(taken.begin(), taken.end(), [&](size_t t) { return !lines[t].empty(); });
+            const auto filled =
+                std::count_if(taken.begin(), taken.end(), [&](size_t t) { return !lines[t].empty(); });
             std::vector<size_t> use;
             if (filled == count) {
                 for (size_t t : taken)
@@ -200,7 +206,9 @@ std::optional<NonPuzzle> parseNon(const std::string& text, const std::string& na
             for (size_t t : use) {
                 NonLine rule;
                 if (!parseRule(lines[t], rule))
-                    return fail(t, "\"" + lines[t] + "\" is no clue (numbers, each with an optional colour letter, separated by commas)");
+                    return fail(t, "\"" + lines[t] +
+                                       "\" is no clue (numbers, each with an optional colour letter, "
+                                       "separated by commas)");
                 target.push_back(rule);
             }
             (rows ? haveRows : haveColumns) = true;
@@ -210,7 +218,8 @@ std::optional<NonPuzzle> parseNon(const std::string& text, const std::string& na
             std::string letter, value;
             parts >> letter >> value;
             uint32_t rgb = 0;
-            if (letter.size() != 1 || !std::isalpha(static_cast<unsigned char>(letter[0])) || !parseColour(value, rgb))
+            if (letter.size() != 1 || !std::isalpha(static_cast<unsigned char>(letter[0])) ||
+                !parseColour(value, rgb))
                 return fail(i, "expected \"color\", a letter and a colour such as #ff0000");
             puzzle.colours[letter[0]] = rgb;
         } else if (key == "goal") {
@@ -300,7 +309,7 @@ std::string letterName(char letter)
     return letter == 0 ? std::string("the plain numbers") : std::string("colour '") + letter + "'";
 }
 
-}  // namespace
+} // namespace
 
 std::optional<InkMap> collectionInks(const NonPuzzle& puzzle, std::string& error)
 {
@@ -316,7 +325,7 @@ std::optional<InkMap> collectionInks(const NonPuzzle& puzzle, std::string& error
     for (char letter : letters) {
         auto colour = puzzle.colours.find(letter);
         if (letter == 0 && colour == puzzle.colours.end()) {
-            inks[letter] = Cell::Black;  // plain numbers are black unless a colour says otherwise
+            inks[letter] = Cell::Black; // plain numbers are black unless a colour says otherwise
         } else if (colour == puzzle.colours.end()) {
             unmapped.push_back(letter);
             continue;
@@ -408,4 +417,4 @@ std::string nonPictureText(const CellGrid& picture, const InkMap& inks)
     return text;
 }
 
-}  // namespace vemora::tools
+} // namespace vemora::tools

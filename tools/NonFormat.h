@@ -25,9 +25,9 @@ struct NonPuzzle {
     int height = 0;
     std::vector<NonLine> rows;
     std::vector<NonLine> columns;
-    std::string goal;                   // one character per cell, row by row; empty when absent
+    std::string goal; // one character per cell, row by row; empty when absent
     std::string title, by, license, copyright;
-    std::map<char, uint32_t> colours;   // colour character -> 0xRRGGBB from the "color" lines
+    std::map<char, uint32_t> colours; // colour character -> 0xRRGGBB from the "color" lines
 };
 
 // Parses a .non text; failures name the line.
@@ -55,4 +55,4 @@ std::optional<CellGrid> nonGoal(const NonPuzzle& puzzle, const InkMap& inks, std
 // A picture in .non colour characters: '.' empty, '#' the default ink, else the letter; '?' open.
 std::string nonPictureText(const CellGrid& picture, const InkMap& inks);
 
-}  // namespace vemora::tools
+} // namespace vemora::tools

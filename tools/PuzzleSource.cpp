@@ -10,30 +10,45 @@ namespace vemora::tools {
 char cellChar(uint8_t code)
 {
     switch (code) {
-    case Cell::Black: return '#';
+    case Cell::Black:
+        return '#';
     case Cell::Blank:
-    case Cell::Untouched: return '.';
-    case Cell::Red: return 'R';
-    case Cell::Yellow: return 'Y';
-    case Cell::Green: return 'G';
-    case Cell::Blue: return 'B';
-    default: return code <= 9 ? static_cast<char>('0' + code) : '?';
+    case Cell::Untouched:
+        return '.';
+    case Cell::Red:
+        return 'R';
+    case Cell::Yellow:
+        return 'Y';
+    case Cell::Green:
+        return 'G';
+    case Cell::Blue:
+        return 'B';
+    default:
+        return code <= 9 ? static_cast<char>('0' + code) : '?';
     }
 }
 
 int codeOfChar(char c)
 {
     switch (c) {
-    case '#': return Cell::Black;
-    case '.': return Cell::Blank;
-    case 'R': return Cell::Red;
-    case 'Y': return Cell::Yellow;
-    case 'G': return Cell::Green;
-    case 'B': return Cell::Blue;
+    case '#':
+        return Cell::Black;
+    case '.':
+        return Cell::Blank;
+    case 'R':
+        return Cell::Red;
+    case 'Y':
+        return Cell::Yellow;
+    case 'G':
+        return Cell::Green;
+    case 'B':
+        return Cell::Blue;
     case '6':
     case '7':
-    case '8': return c - '0';
-    default: return -1;
+    case '8':
+        return c - '0';
+    default:
+        return -1;
     }
 }
 
@@ -61,10 +76,9 @@ std::string trim(const std::string& s)
     return s.substr(first, last - first + 1);
 }
 
-}  // namespace
+} // namespace
 
-std::optional<SourcePuzzle> parseSource(const std::string& text, const std::string& name,
-                                        std::string& error)
+std::optional<SourcePuzzle> parseSource(const std::string& text, const std::string& name, std::string& error)
 {
     SourcePuzzle puzzle;
     puzzle.name = name;
@@ -121,7 +135,7 @@ std::optional<SourcePuzzle> parseSource(const std::string& text, const std::stri
     }
     if (i >= lines.size())
         return fail(i == 0 ? 0 : i - 1, "no picture after the header");
-    ++i;  // the blank line
+    ++i; // the blank line
 
     // Blank lines after the picture are allowed; the picture itself has none.
     size_t end = lines.size();
@@ -141,11 +155,9 @@ std::optional<SourcePuzzle> parseSource(const std::string& text, const std::stri
         for (size_t c = 0; c < width; ++c) {
             const int code = codeOfChar(line[c]);
             if (code < 0)
-                return fail(i + r, "column " + std::to_string(c + 1) + ": '" +
-                                       std::string(1, line[c]) +
+                return fail(i + r, "column " + std::to_string(c + 1) + ": '" + std::string(1, line[c]) +
                                        "' is no picture character (# . R Y G B 6 7 8)");
-            puzzle.picture(static_cast<int>(r) + 1, static_cast<int>(c) + 1) =
-                static_cast<uint8_t>(code);
+            puzzle.picture(static_cast<int>(r) + 1, static_cast<int>(c) + 1) = static_cast<uint8_t>(code);
         }
     }
     return puzzle;
@@ -165,8 +177,8 @@ std::optional<SourcePuzzle> readSourceFile(const std::filesystem::path& path, st
 
 std::string sourceText(const SourcePuzzle& puzzle)
 {
-    std::string text = "title: " + puzzle.title + "\nauthor: " + puzzle.author +
-                       "\nlicence: " + puzzle.licence + "\n";
+    std::string text =
+        "title: " + puzzle.title + "\nauthor: " + puzzle.author + "\nlicence: " + puzzle.licence + "\n";
     if (!puzzle.source.empty())
         text += "source: " + puzzle.source + "\n";
     text += "\n";
@@ -178,4 +190,4 @@ std::string sourceText(const SourcePuzzle& puzzle)
     return text;
 }
 
-}  // namespace vemora::tools
+} // namespace vemora::tools

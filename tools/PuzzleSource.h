@@ -10,13 +10,13 @@
 namespace vemora::tools {
 
 struct SourcePuzzle {
-    int number = 0;           // from the file name NNN-slug.txt; 0 when the name has none
-    std::string name;         // file name as given, for messages
+    int number = 0;   // from the file name NNN-slug.txt; 0 when the name has none
+    std::string name; // file name as given, for messages
     std::string title;
     std::string author;
     std::string licence;
-    std::string source;       // where a derived picture comes from; empty for our own art
-    CellGrid picture;         // cell codes; empty cells are 1
+    std::string source; // where a derived picture comes from; empty for our own art
+    CellGrid picture;   // cell codes; empty cells are 1
 };
 
 // Picture characters: '#' black, '.' empty, R Y G B the four colours, 6..8 further inks.
@@ -29,11 +29,10 @@ int numberFromFileName(const std::string& fileName);
 
 // Parses the text of one source file. On failure returns nothing and sets `error` to
 // "NAME:LINE: what is wrong".
-std::optional<SourcePuzzle> parseSource(const std::string& text, const std::string& name,
-                                        std::string& error);
+std::optional<SourcePuzzle> parseSource(const std::string& text, const std::string& name, std::string& error);
 std::optional<SourcePuzzle> readSourceFile(const std::filesystem::path& path, std::string& error);
 
 // The text of a source file for a puzzle.
 std::string sourceText(const SourcePuzzle& puzzle);
 
-}  // namespace vemora::tools
+} // namespace vemora::tools

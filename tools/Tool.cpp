@@ -124,20 +124,25 @@ std::vector<std::string> numberingProblems(const std::vector<SourcePuzzle>& puzz
     if (complete)
         for (int n = 1; n <= static_cast<int>(puzzles.size()); ++n)
             if (!byNumber.count(n)) {
-                problems.push_back("puzzle " + std::to_string(n) + " is missing: numbers must run from 1 to " +
+                problems.push_back("puzzle " + std::to_string(n) +
+                                   " is missing: numbers must run from 1 to " +
                                    std::to_string(puzzles.size()) + " without gaps");
                 break;
             }
     return problems;
 }
 
-std::string sizeText(int rows, int cols) { return std::to_string(rows) + "x" + std::to_string(cols); }
+std::string sizeText(int rows, int cols)
+{
+    return std::to_string(rows) + "x" + std::to_string(cols);
+}
 
 void printReportHeader(std::ostream& out)
 {
     out << std::left << std::setw(5) << " No" << std::setw(7) << "Size" << std::setw(9) << "Colours"
-        << std::setw(10) << "Runs" << std::setw(22) << "Verdict" << std::right << std::setw(7)
-        << "Passes" << std::setw(8) << "Solves" << std::setw(11) << "Difficulty" << "  Title\n";
+        << std::setw(10) << "Runs" << std::setw(22) << "Verdict" << std::right << std::setw(7) << "Passes"
+        << std::setw(8) << "Solves" << std::setw(11) << "Difficulty"
+        << "  Title\n";
 }
 
 void printReport(std::ostream& out, const PuzzleReport& r)
@@ -146,10 +151,10 @@ void printReport(std::ostream& out, const PuzzleReport& r)
     const std::string colours = r.colour ? std::to_string(r.inks) + " inks" : "b/w";
     const std::string runs = std::to_string(r.maxRuns) + "/" + std::to_string(r.totalRuns);
     out << std::right << std::setw(3) << number << "  " << std::left << std::setw(7)
-        << sizeText(r.rows, r.cols) << std::setw(9) << colours << std::setw(10) << runs
-        << std::setw(22) << solver::verdictName(r.verdict) << std::right << std::setw(7)
-        << r.stats.linePasses << std::setw(8) << r.stats.lineSolves << std::setw(11) << r.difficulty
-        << "  " << (r.title.empty() ? "-" : r.title) << "\n";
+        << sizeText(r.rows, r.cols) << std::setw(9) << colours << std::setw(10) << runs << std::setw(22)
+        << solver::verdictName(r.verdict) << std::right << std::setw(7) << r.stats.linePasses << std::setw(8)
+        << r.stats.lineSolves << std::setw(11) << r.difficulty << "  " << (r.title.empty() ? "-" : r.title)
+        << "\n";
     for (const std::string& problem : r.problems)
         out << "     ! " << problem << "\n";
 }
@@ -220,8 +225,8 @@ int commandCheck(const std::vector<std::string>& args, std::ostream& out, std::o
         return 0;
     }
     out << "\n";
-    err << "vemora-puzzles: check: " << failing << " of " << reports.size()
-        << " puzzles break the rules" << (general.empty() ? "" : "; the numbering is wrong") << "\n";
+    err << "vemora-puzzles: check: " << failing << " of " << reports.size() << " puzzles break the rules"
+        << (general.empty() ? "" : "; the numbering is wrong") << "\n";
     return 1;
 }
 
@@ -334,8 +339,8 @@ int commandShow(const std::vector<std::string>& args, std::ostream& out, const f
             colour = colour || !(picture(r, c) == Cell::Black || isEmptyCode(picture(r, c)));
 
     if (json) {
-        out << "{\"number\":" << number << ",\"rows\":" << picture.rows() << ",\"cols\":"
-            << picture.cols() << ",\"colour\":" << (colour ? "true" : "false") << ",\"picture\":[";
+        out << "{\"number\":" << number << ",\"rows\":" << picture.rows() << ",\"cols\":" << picture.cols()
+            << ",\"colour\":" << (colour ? "true" : "false") << ",\"picture\":[";
         for (int r = 1; r <= picture.rows(); ++r) {
             out << (r > 1 ? "," : "") << "\"";
             for (int c = 1; c <= picture.cols(); ++c)
@@ -350,8 +355,8 @@ int commandShow(const std::vector<std::string>& args, std::ostream& out, const f
         return 0;
     }
 
-    out << "Puzzle " << number << ": " << picture.rows() << " rows, " << picture.cols()
-        << " columns, " << (colour ? "colour" : "black and white") << "\n\n";
+    out << "Puzzle " << number << ": " << picture.rows() << " rows, " << picture.cols() << " columns, "
+        << (colour ? "colour" : "black and white") << "\n\n";
     for (int r = 1; r <= picture.rows(); ++r) {
         for (int c = 1; c <= picture.cols(); ++c)
             out << cellChar(picture(r, c));
@@ -397,7 +402,8 @@ int commandSolve(const std::vector<std::string>& args, std::ostream& out)
     limits.maxTime = std::chrono::milliseconds(10000);
     const auto start = std::chrono::steady_clock::now();
     const solver::Result result = solver::solve(clues, limits);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
     if (!puzzle.title.empty())
         out << "Title: " << puzzle.title << "\n";
@@ -420,9 +426,9 @@ int commandSolve(const std::vector<std::string>& args, std::ostream& out)
     if (!puzzle.goal.empty() && result.solution.rows() > 0) {
         const auto goal = nonGoal(puzzle, *inks, error);
         out << "\nGoal: "
-            << (!goal ? "unreadable (" + error + ")"
-                      : *goal == result.solution ? std::string("matches the solution")
-                                                 : std::string("differs from the solution"))
+            << (!goal                      ? "unreadable (" + error + ")"
+                : *goal == result.solution ? std::string("matches the solution")
+                                           : std::string("differs from the solution"))
             << "\n";
     }
     return 0;
@@ -469,7 +475,8 @@ int commandImport(const std::vector<std::string>& args, std::ostream& out)
     } else {
         const solver::Result result = solver::solve(clues);
         if (result.verdict != solver::Verdict::LineSolvable && result.verdict != solver::Verdict::NeedsSearch)
-            throw refuse(std::string("it has no goal and its clues give ") + solver::verdictName(result.verdict));
+            throw refuse(std::string("it has no goal and its clues give ") +
+                         solver::verdictName(result.verdict));
         picture = result.solution;
     }
     const PuzzleReport report = checkPicture(picture, 0, puzzle.title, checkLimits());
@@ -499,7 +506,7 @@ int commandImport(const std::vector<std::string>& args, std::ostream& out)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
             const fs::path& programDir)
@@ -537,4 +544,4 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
 }
 
-}  // namespace vemora::tools
+} // namespace vemora::tools

@@ -14,4 +14,4 @@ namespace vemora::tools {
 int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
             const std::filesystem::path& programDir);
 
-}  // namespace vemora::tools
+} // namespace vemora::tools

@@ -18,7 +18,7 @@ std::filesystem::path programFolder(const char* argv0)
     return self.parent_path();
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -11,8 +11,8 @@ namespace {
 // State of a prefix [0, j) holding the first i runs. The two kinds are kept apart because the
 // next run may follow a run at once only when its colour differs.
 enum : uint8_t {
-    EndsRun = 1,    // cell j-1 is the last cell of run i
-    EndsEmpty = 2,  // cell j-1 is empty, or the prefix is empty
+    EndsRun = 1,   // cell j-1 is the last cell of run i
+    EndsEmpty = 2, // cell j-1 is empty, or the prefix is empty
 };
 
 constexpr int CodeCount = 10;
@@ -51,17 +51,15 @@ void sweep(const LineClue& clue, std::span<const Mask> cells, std::vector<int>& 
             if (i == k)
                 continue;
             const ClueRun& run = clue[i];
-            const bool mayStart =
-                (state & EndsEmpty) || ((state & EndsRun) && clue[i - 1].code != run.code);
+            const bool mayStart = (state & EndsEmpty) || ((state & EndsRun) && clue[i - 1].code != run.code);
             const int end = j + run.length;
-            if (mayStart && end <= n &&
-                streak[static_cast<size_t>(run.code) * n + end - 1] >= run.length)
+            if (mayStart && end <= n && streak[static_cast<size_t>(run.code) * n + end - 1] >= run.length)
                 table[static_cast<size_t>(i + 1) * w + end] |= EndsRun;
         }
     }
 }
 
-}  // namespace
+} // namespace
 
 bool LineSolver::solve(const LineClue& clue, std::span<Mask> cells)
 {
@@ -105,8 +103,7 @@ bool LineSolver::solve(const LineClue& clue, std::span<Mask> cells)
             if (!(fwd(i + 1, end) & EndsRun))
                 continue;
             const uint8_t after = bwd(k - 1 - i, n - end);
-            const bool fits = (after & EndsEmpty) ||
-                              ((after & EndsRun) && clue[i + 1].code != run.code);
+            const bool fits = (after & EndsEmpty) || ((after & EndsRun) && clue[i + 1].code != run.code);
             if (!fits)
                 continue;
             ++cover_[end - run.length];
@@ -132,4 +129,4 @@ bool LineSolver::solve(const LineClue& clue, std::span<Mask> cells)
     return true;
 }
 
-}  // namespace vemora::solver
+} // namespace vemora::solver

@@ -65,14 +65,17 @@ Clues cluesFromModule(const Module1& m)
 
 namespace {
 
-bool isInk(uint8_t code) { return code == Cell::Black || (code >= Cell::Red && code <= 8); }
+bool isInk(uint8_t code)
+{
+    return code == Cell::Black || (code >= Cell::Red && code <= 8);
+}
 
 std::string lineName(bool row, int index)
 {
     return std::string(row ? "row " : "column ") + std::to_string(index + 1);
 }
 
-}  // namespace
+} // namespace
 
 std::string clueProblem(const Clues& clues)
 {
@@ -115,11 +118,16 @@ std::string clueProblem(const Clues& clues)
 const char* verdictName(Verdict v)
 {
     switch (v) {
-    case Verdict::LineSolvable: return "unique, line logic";
-    case Verdict::NeedsSearch: return "unique, needs search";
-    case Verdict::Multiple: return "several solutions";
-    case Verdict::NoSolution: return "no solution";
-    case Verdict::GaveUp: return "gave up";
+    case Verdict::LineSolvable:
+        return "unique, line logic";
+    case Verdict::NeedsSearch:
+        return "unique, needs search";
+    case Verdict::Multiple:
+        return "several solutions";
+    case Verdict::NoSolution:
+        return "no solution";
+    case Verdict::GaveUp:
+        return "gave up";
     }
     return "?";
 }
@@ -128,9 +136,15 @@ namespace {
 
 using Cells = std::vector<Mask>;
 
-bool fixed(Mask m) { return std::has_single_bit(static_cast<unsigned>(m)); }
+bool fixed(Mask m)
+{
+    return std::has_single_bit(static_cast<unsigned>(m));
+}
 
-uint8_t codeOf(Mask m) { return static_cast<uint8_t>(std::countr_zero(static_cast<unsigned>(m))); }
+uint8_t codeOf(Mask m)
+{
+    return static_cast<uint8_t>(std::countr_zero(static_cast<unsigned>(m)));
+}
 
 enum class Outcome { Stalled, Solved, Contradiction };
 
@@ -156,8 +170,8 @@ public:
     // Solves changed lines until none changes. In strict mode a line passes on only the cells
     // it fixes completely, as a player marking the board would; otherwise it passes on every
     // excluded colour. `passes` counts sweeps over the changed rows and then columns.
-    Outcome propagate(Cells& cells, bool strict, std::vector<char>& dirtyRows,
-                      std::vector<char>& dirtyCols, int* passes = nullptr)
+    Outcome propagate(Cells& cells, bool strict, std::vector<char>& dirtyRows, std::vector<char>& dirtyCols,
+                      int* passes = nullptr)
     {
         for (;;) {
             const bool anyRow = std::find(dirtyRows.begin(), dirtyRows.end(), 1) != dirtyRows.end();
@@ -286,7 +300,7 @@ private:
             for (size_t i = 0; i < cells.size(); ++i) {
                 if (fixed(cells[i]))
                     continue;
-                long gain = open;  // the least any value of this cell settles
+                long gain = open; // the least any value of this cell settles
                 for (Mask rest = cells[i]; rest;) {
                     const Mask value = rest & static_cast<Mask>(-rest);
                     rest &= static_cast<Mask>(rest - 1);
@@ -359,7 +373,7 @@ private:
     Stats& stats_;
 };
 
-}  // namespace
+} // namespace
 
 Result solve(const Clues& clues, const Limits& limits)
 {
@@ -414,4 +428,4 @@ Result solve(const Clues& clues, const Limits& limits)
     return result;
 }
 
-}  // namespace vemora::solver
+} // namespace vemora::solver

@@ -45,7 +45,10 @@ std::string clueProblem(const Clues& clues);
 // folded into 1).
 using Mask = uint16_t;
 inline constexpr Mask EmptyBit = 1u << Cell::Blank;
-constexpr Mask bitOf(uint8_t code) { return static_cast<Mask>(1u << (code == Cell::Untouched ? Cell::Blank : code)); }
+constexpr Mask bitOf(uint8_t code)
+{
+    return static_cast<Mask>(1u << (code == Cell::Untouched ? Cell::Blank : code));
+}
 
 // The exact line solver. `cells` holds the codes each cell may still take; on return every cell
 // holds exactly the codes that some arrangement of the clue, consistent with the input, gives it.
@@ -55,8 +58,8 @@ public:
     bool solve(const LineClue& clue, std::span<Mask> cells);
 
 private:
-    std::vector<uint8_t> fwd_, bwd_;        // reachability tables, see the .cpp
-    std::vector<int> lack_;                 // per colour: prefix counts of cells that cannot take it
+    std::vector<uint8_t> fwd_, bwd_; // reachability tables, see the .cpp
+    std::vector<int> lack_;          // per colour: prefix counts of cells that cannot take it
     std::vector<int> cover_;
     std::vector<Mask> reversed_;
     LineClue reversedClue_;
@@ -67,16 +70,16 @@ enum class Verdict {
     // fixed, fixes every cell on which all its arrangements agree; repeated until nothing changes.
     // This is what a player can do by marking the board, so it is the collection's rule.
     LineSolvable,
-    NeedsSearch,   // one picture, but line logic stalls before it
-    Multiple,      // more than one picture fits
-    NoSolution,    // no picture fits
-    GaveUp,        // the budget ran out before the answer was known
+    NeedsSearch, // one picture, but line logic stalls before it
+    Multiple,    // more than one picture fits
+    NoSolution,  // no picture fits
+    GaveUp,      // the budget ran out before the answer was known
 };
 const char* verdictName(Verdict v);
 
 struct Limits {
-    long long maxNodes = 200000;           // probes plus search nodes
-    std::chrono::milliseconds maxTime{0};  // 0: no time limit
+    long long maxNodes = 200000;          // probes plus search nodes
+    std::chrono::milliseconds maxTime{0}; // 0: no time limit
 };
 
 struct Stats {
@@ -88,11 +91,11 @@ struct Stats {
 
 struct Result {
     Verdict verdict = Verdict::GaveUp;
-    CellGrid solution;        // the picture (first of two when Multiple); codes 0..8, empty is 1
-    CellGrid second;          // a different picture, when Multiple
-    CellGrid lineLogic;       // what line logic alone fixed: 9 where it stalled
+    CellGrid solution;  // the picture (first of two when Multiple); codes 0..8, empty is 1
+    CellGrid second;    // a different picture, when Multiple
+    CellGrid lineLogic; // what line logic alone fixed: 9 where it stalled
     Stats stats;
-    std::string problem;      // why the clues are not a puzzle, when NoSolution for that reason
+    std::string problem; // why the clues are not a puzzle, when NoSolution for that reason
     // Where strict line logic stalls: whether line logic that remembers, for every cell, the
     // colours still possible (not only the cells it fixes) reaches the picture without search.
     bool solvedByColourSets = false;
@@ -103,4 +106,4 @@ struct Result {
 
 Result solve(const Clues& clues, const Limits& limits = {});
 
-}  // namespace vemora::solver
+} // namespace vemora::solver

@@ -14,7 +14,8 @@ TEST(solverCollection, CluesOfEveryPuzzleSolveToItsPicture)
     int seen = 0;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(VEMORA_PUZZLES_DIR))
-        if (entry.path().extension() == ".txt" && tools::numberFromFileName(entry.path().filename().string()) > 0)
+        if (entry.path().extension() == ".txt" &&
+            tools::numberFromFileName(entry.path().filename().string()) > 0)
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {

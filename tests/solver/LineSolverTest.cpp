@@ -42,10 +42,10 @@ struct LineCase {
     const char* what;
     LineClue clue;
     const char* given;
-    const char* expected;  // nullptr: no arrangement fits
+    const char* expected; // nullptr: no arrangement fits
 };
 
-}  // namespace
+} // namespace
 
 TEST(solverLine, HandWorkedLines)
 {

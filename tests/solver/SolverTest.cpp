@@ -68,7 +68,7 @@ int countPictures(const Clues& clues, const std::vector<uint8_t>& alphabet, int 
     return count;
 }
 
-}  // namespace
+} // namespace
 
 TEST(solverPuzzle, VerdictPerFixture)
 {
@@ -92,7 +92,10 @@ TEST(solverPuzzle, VerdictPerFixture)
     tiny.maxNodes = 1;
 
     const Case cases[] = {
-        {"heart: line logic", cluesFromPicture(grid({"01010", "00000", "00000", "10001", "11011"})), {}, Verdict::LineSolvable},
+        {"heart: line logic",
+         cluesFromPicture(grid({"01010", "00000", "00000", "10001", "11011"})),
+         {},
+         Verdict::LineSolvable},
         {"unique, needs search", cluesFromPicture(needsSearch), {}, Verdict::NeedsSearch},
         {"two solutions", cluesFromPicture(twoWays), {}, Verdict::Multiple},
         {"no solution", none, {}, Verdict::NoSolution},
@@ -142,7 +145,8 @@ TEST(solverPuzzle, RandomPicturesAgreeWithEnumeration)
         int rows, cols;
         std::vector<uint8_t> alphabet;
     };
-    const Kind kinds[] = {{5, 5, {Cell::Blank, Cell::Black}}, {4, 4, {Cell::Blank, Cell::Black, Cell::Red, Cell::Green}}};
+    const Kind kinds[] = {{5, 5, {Cell::Blank, Cell::Black}},
+                          {4, 4, {Cell::Blank, Cell::Black, Cell::Red, Cell::Green}}};
     for (const Kind& kind : kinds) {
         for (int trial = 0; trial < 60; ++trial) {
             CellGrid picture(kind.rows, kind.cols, Cell::Blank);
@@ -154,7 +158,8 @@ TEST(solverPuzzle, RandomPicturesAgreeWithEnumeration)
             const Result result = solve(clues);
             SCOPED_TRACE("trial " + std::to_string(trial) + ", " + std::to_string(count) + " pictures");
             if (count == 1) {
-                EXPECT_TRUE(result.verdict == Verdict::LineSolvable || result.verdict == Verdict::NeedsSearch);
+                EXPECT_TRUE(result.verdict == Verdict::LineSolvable ||
+                            result.verdict == Verdict::NeedsSearch);
                 EXPECT_EQ(result.solution, picture);
             } else {
                 ASSERT_EQ(result.verdict, Verdict::Multiple);

@@ -89,14 +89,18 @@ protected:
     fs::path dir;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(toolsNon, SolvesAndReportsTheVerdict)
 {
     const auto [status, out] = run({"solve", write("heart.non", Heart)});
     EXPECT_EQ(status, 0);
-    EXPECT_NE(out.find("Title: Heart & soul\nSize: 5 rows, 5 columns\nVerdict: unique, line logic\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("\nSolution:\n#.#.#\n#####\n#####\n.###.\n..#..\n\nGoal: matches the solution\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Title: Heart & soul\nSize: 5 rows, 5 columns\nVerdict: unique, line logic\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("\nSolution:\n#.#.#\n#####\n#####\n.###.\n..#..\n\nGoal: matches the solution\n"),
+              std::string::npos)
+        << out;
     EXPECT_NE(out.find("Time: "), std::string::npos);
 
     const auto [colourStatus, colour] = run({"solve", write("flag.non", Flag)});
@@ -104,7 +108,8 @@ TEST_F(toolsNon, SolvesAndReportsTheVerdict)
     EXPECT_NE(colour.find("Solution:\nabab\nb#..\na###\n##b#\n"), std::string::npos) << colour;
 
     // Two pictures fit: both are shown.
-    const auto [twoStatus, two] = run({"solve", write("two.non", "width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n")});
+    const auto [twoStatus, two] =
+        run({"solve", write("two.non", "width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n")});
     EXPECT_EQ(twoStatus, 0);
     EXPECT_NE(two.find("Verdict: several solutions"), std::string::npos);
     EXPECT_NE(two.find("Another solution:"), std::string::npos);
@@ -149,11 +154,14 @@ TEST_F(toolsNon, RefusesWhatTheCollectionCannotTake)
     const std::pair<std::string, std::string> cases[] = {
         {replaced("color b 0x0000ff", "color b #ee1111"),
          "colour 'a' and colour 'b' both come closest to red; the game could not tell them apart"},
-        {sixColours, "the puzzle uses 6 colours; the game paints at most 5 (black, red, yellow, green, blue)"},
+        {sixColours,
+         "the puzzle uses 6 colours; the game paints at most 5 (black, red, yellow, green, blue)"},
         {tall, "size 41x1 exceeds 40x50"},
-        {replaced("license CC-BY-4.0\n", ""), "it names no licence; only freely licensed puzzles can join the collection"},
+        {replaced("license CC-BY-4.0\n", ""),
+         "it names no licence; only freely licensed puzzles can join the collection"},
         {replaced("abab", "baba"), "its goal does not match its clues"},
-        {"license CC0-1.0\nwidth 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n", "it has no goal and its clues give several solutions"},
+        {"license CC0-1.0\nwidth 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n",
+         "it has no goal and its clues give several solutions"},
         {"license CC0-1.0\nwidth 5\nheight 5\nrows\n1,1\n1\n3\n1,1\n1,2\ncolumns\n2,1\n1,1\n1,1\n1,1\n2\n"
          "goal 1010010000011101000101011\n",
          "not solvable by line logic alone"},
@@ -173,10 +181,12 @@ TEST_F(toolsNon, RefusesWhatTheCollectionCannotTake)
 TEST(toolsNonParse, NamesTheLineOfAMalformedFile)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"width 2\nheight 2\nrows\n1\ncolumns\n1\n1\n", "p.non:3: \"rows\" is followed by 1 rules, 2 expected"},
+        {"width 2\nheight 2\nrows\n1\ncolumns\n1\n1\n",
+         "p.non:3: \"rows\" is followed by 1 rules, 2 expected"},
         {"width 2\nrows\n1\n", "p.non:2: \"rows\" comes before \"height\""},
         {"width 1\nheight 1\nrows\n1x2\ncolumns\n1\n", "p.non:4: \"1x2\" is no clue"},
-        {"width 1\nheight 1\ncolor a red\n", "p.non:3: expected \"color\", a letter and a colour such as #ff0000"},
+        {"width 1\nheight 1\ncolor a red\n",
+         "p.non:3: expected \"color\", a letter and a colour such as #ff0000"},
         {"width 0\n", "p.non:1: \"width\" needs a positive whole number"},
         {"width 1\nheight 1\nrows\n1\n", "p.non:4: the \"columns\" clues are missing"},
     };

@@ -39,8 +39,9 @@ class toolsCli : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() /
-              ("vemora-tools-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir =
+            fs::temp_directory_path() /
+            ("vemora-tools-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir / "puzzles");
     }
@@ -71,7 +72,7 @@ const char* const FlagJson =
     R"("col_clues":[[[1,2],[1,5],[1,2],[1,0]],[[1,5],[3,0]],[[1,2],[1,0],[1,5]],[[1,5],[2,0]]]})"
     "\n";
 
-}  // namespace
+} // namespace
 
 TEST(toolsSource, ParsesHeaderAndPicture)
 {
@@ -95,7 +96,8 @@ TEST(toolsSource, NamesTheLineOfEachMistake)
     const std::pair<const char*, const char*> cases[] = {
         {"title: A\nauthor: B\n\n#\n", "x.txt:2: the header \"licence\" is missing"},
         {"title: A\nauthor: B\nlicence: C\ncolour: red\n\n#\n", "x.txt:4: unknown header \"colour\""},
-        {"title: A\nauthor: B\nlicence: C\n\n##\n#\n", "x.txt:6: picture row is 1 characters wide, the first row 2"},
+        {"title: A\nauthor: B\nlicence: C\n\n##\n#\n",
+         "x.txt:6: picture row is 1 characters wide, the first row 2"},
         {"title: A\nauthor: B\nlicence: C\n\n#x\n", "x.txt:5: column 2: 'x' is no picture character"},
         {"title: A\nauthor: B\nlicence: C\n\n#\n\n#\n", "x.txt:6: picture row is 0 characters wide"},
         {"title: A\nauthor: B\nlicence: C\n", "x.txt:3: no picture after the header"},
@@ -149,7 +151,8 @@ TEST_F(toolsCli, PackRoundTripsThroughTheGameReader)
     // Without a file, check reads Vemora.dat beside the program.
     const Outcome beside = tool({"check"}, dir);
     EXPECT_EQ(beside.status, 0) << beside.err;
-    EXPECT_NE(beside.out.find("2 puzzles: 1 in colour, 1 black-and-white. Every rule holds."), std::string::npos);
+    EXPECT_NE(beside.out.find("2 puzzles: 1 in colour, 1 black-and-white. Every rule holds."),
+              std::string::npos);
 }
 
 TEST_F(toolsCli, ShowPrintsOneJsonObjectAndText)
@@ -211,8 +214,9 @@ TEST_F(toolsCli, CheckAndPackRefuseEachBrokenRule)
         fs::remove(dat);
         const Outcome packed = tool({"pack", file, "-o", dat.string()});
         EXPECT_EQ(packed.status, 1);
-        EXPECT_NE(packed.err.find(file + ": puzzle " + std::to_string(numberFromFileName(c.name)) + ": " + problem),
-                  std::string::npos)
+        EXPECT_NE(
+            packed.err.find(file + ": puzzle " + std::to_string(numberFromFileName(c.name)) + ": " + problem),
+            std::string::npos)
             << packed.err;
         EXPECT_FALSE(fs::exists(dat));
     }
@@ -224,7 +228,8 @@ TEST_F(toolsCli, NumbersRunFromOneWithoutGaps)
     source("003-flag.txt", "RBRB\nB#..\nR###\n##B#\n");
     const Outcome checked = tool({"check", (dir / "puzzles").string()});
     EXPECT_EQ(checked.status, 1);
-    EXPECT_NE(checked.out.find("! puzzle 2 is missing: numbers must run from 1 to 2 without gaps"), std::string::npos);
+    EXPECT_NE(checked.out.find("! puzzle 2 is missing: numbers must run from 1 to 2 without gaps"),
+              std::string::npos);
     EXPECT_EQ(tool({"pack", (dir / "puzzles").string(), "-o", (dir / "x.dat").string()}).status, 1);
     // One file alone may be checked whatever its number.
     EXPECT_EQ(tool({"check", (dir / "puzzles" / "003-flag.txt").string()}).status, 0);
@@ -238,7 +243,8 @@ TEST_F(toolsCli, ErrorsAreOneLineAndHelpNamesEveryCommand)
         {{"pack", bad}, "vemora-puzzles: pack: name the collection to write with -o FILE\n"},
         {{"show"}, "vemora-puzzles: show: give the puzzle number, a whole number from 1\n"},
         {{"frobnicate"}, "vemora-puzzles: unknown command \"frobnicate\"; try vemora-puzzles --help\n"},
-        {{"check", (dir / "none.dat").string()}, "vemora-puzzles: " + (dir / "none.dat").string() + ": cannot be opened\n"},
+        {{"check", (dir / "none.dat").string()},
+         "vemora-puzzles: " + (dir / "none.dat").string() + ": cannot be opened\n"},
     };
     for (const auto& [args, message] : cases) {
         const Outcome run = tool(args);
@@ -247,7 +253,8 @@ TEST_F(toolsCli, ErrorsAreOneLineAndHelpNamesEveryCommand)
     }
     const Outcome help = tool({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* command : {"pack SOURCE", "check [FILE", "show N", "--json", "solve FILE", "import FILE"})
+    for (const char* command :
+         {"pack SOURCE", "check [FILE", "show N", "--json", "solve FILE", "import FILE"})
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
     EXPECT_EQ(tool({"show", "--help"}).out, help.out);
 }
@@ -257,6 +264,8 @@ TEST_F(toolsCli, TheProgramExitsWithTheStatus)
     writeGoodPair();
     const std::string exe = VEMORA_PUZZLES_EXE;
     const std::string quiet = " > " + (dir / "out.txt").string() + " 2>&1";
-    EXPECT_EQ(std::system(("\"" + exe + "\" check \"" + (dir / "puzzles").string() + "\"" + quiet).c_str()), 0);
-    EXPECT_NE(std::system(("\"" + exe + "\" check \"" + (dir / "missing.dat").string() + "\"" + quiet).c_str()), 0);
+    EXPECT_EQ(std::system(("\"" + exe + "\" check \"" + (dir / "puzzles").string() + "\"" + quiet).c_str()),
+              0);
+    EXPECT_NE(
+        std::system(("\"" + exe + "\" check \"" + (dir / "missing.dat").string() + "\"" + quiet).c_str()), 0);
 }
