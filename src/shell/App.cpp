@@ -4,6 +4,7 @@
 // own
 #include "dialogs/Form2.h"
 #include "data/Messages.h"
+#include "dialogs/formnew.h"
 #include "dialogs/kros_run.h"
 #include "shell/Form1.h"
 #include "shell/Form4.h"
@@ -31,7 +32,7 @@ App::App(Platform& platform, Module1& state) : platform_(platform), m_(state) {}
 App::~App()
 {
     // Windows left at the end go without their closing steps, as when the program ends.
-    for (QWidget* w : std::initializer_list<QWidget*>{form2_, form1_, krosRun_, form4_})
+    for (QWidget* w : std::initializer_list<QWidget*>{formnew_, form2_, form1_, krosRun_, form4_})
         if (w) {
             w->setAttribute(Qt::WA_DeleteOnClose, false);
             delete w;
@@ -123,6 +124,17 @@ void App::unloadMainWindow()
         form1_ = nullptr;
         f->close();
     }
+}
+
+formnew* App::newPuzzleDialog() const { return formnew_; }
+
+void App::showNewPuzzleDialog()
+{
+    if (!formnew_)
+        formnew_ = new formnew(*this);
+    formnew_->show();
+    formnew_->raise();
+    formnew_->activateWindow();
 }
 
 Form2* App::loadLoadingWindow()

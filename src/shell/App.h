@@ -17,6 +17,7 @@ class Platform;
 class Form1;
 class Form2;
 class Form4;
+class formnew;
 class kros_run;
 
 // The one game state of the program; tests give an App a state of their own instead.
@@ -62,6 +63,9 @@ public:
     // Closes the main window if it is open and shows a fresh one for the puzzle in the state.
     void showMainWindow();
     void unloadMainWindow();
+    // The new-puzzle dialog, shown without waiting while the main window is hidden.
+    formnew* newPuzzleDialog() const;
+    void showNewPuzzleDialog();
     Form2* loadLoadingWindow();
     void unloadLoadingWindow();
 
@@ -85,6 +89,7 @@ private:
     QPointer<kros_run> krosRun_;
     QPointer<Form1> form1_;
     QPointer<Form2> form2_;
+    QPointer<formnew> formnew_;
 };
 
 }  // namespace vemora

@@ -4,6 +4,7 @@
 // own
 #include "board/BoardWidget.h"
 #include "dialogs/Form2.h"
+#include "dialogs/formnew.h"
 #include "dialogs/kros_run.h"
 #include "shell/App.h"
 #include "shell/Icons.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -55,8 +57,10 @@ Form1::Form1(App& app) : QMainWindow(nullptr), app_(app)
     setCentralWidget(boardWidget_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     board_ = std::make_unique<Board>(app_.state(), boardWidget_->canvas());
+    marking_ = std::make_unique<Marking>(*board_);
     buildMenus();
     buildControls();
+    connectBoard();
     connect(&Tim1, &QTimer::timeout, this, &Form1::FormIco);
 }
 
@@ -113,6 +117,9 @@ void Form1::buildMenus()
     minet = item(mh, makerWebAddress());
 
     connect(mL, &QAction::triggered, this, &Form1::ml_Click);
+    connect(ms1, &QAction::triggered, this, &Form1::ms1_Click);
+    connect(ms2, &QAction::triggered, this, &Form1::ms2_Click);
+    connect(mnew, &QAction::triggered, this, &Form1::mnew_Click);
     connect(mq, &QAction::triggered, this, &Form1::mq_Click);
     connect(hm1, &QAction::triggered, this, &Form1::hm1_Click);
     connect(minet, &QAction::triggered, this, &Form1::minet_Click);
@@ -147,10 +154,14 @@ void Form1::buildControls()
     c2 = pictureButton(450, QStyle::SP_DialogSaveButton);
     Back = pictureButton(795, QStyle::SP_ArrowBack);
     connect(F1, &QToolButton::clicked, this, &Form1::F1_Click);
+    connect(c2, &QToolButton::clicked, this, &Form1::C2_Click);
 
     Command1 = new QPushButton("Готово", b);
     Command1->setGeometry(5, 140, 50, 20);
+    // Keys stay with the window, so Enter keeps pressing the save button.
+    Command1->setFocusPolicy(Qt::NoFocus);
     Command1->hide();
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
 
     const int cell = twipsToPixels(270);
     for (int i = 0; i < 5; ++i) {
@@ -172,6 +183,10 @@ void Form1::buildControls()
         (*l)->hide();
     }
     L2->setAlignment(Qt::AlignCenter);
+    QFont readoutFont("MS Sans Serif");
+    readoutFont.setPixelSize(pointsToPixels(8.25));
+    L1->setFont(readoutFont);
+    L2->setFont(readoutFont);
 
     Lab1 = new QLabel(b);
     QFont clockFont("MS Serif");
@@ -399,6 +414,89 @@ void Form1::mld_Click()
     // The action has already turned its check mark over.
     app_.platform().settings().SaveSetting(Keys::LengDialog, mld->isChecked() ? "1" : "0");
 }
+
+// ---- Saving ----
+
+namespace {
+// The collection's name in a save path takes the way that adds the picture to the collection.
+bool namesCollection(const QString& fileName)
+{
+    return fileName.contains(QString::fromLatin1(CollectionFileName), Qt::CaseInsensitive);
+}
+
+int lastSeparator(const QString& path) { return std::max(path.lastIndexOf('/'), path.lastIndexOf('\\')); }
+}  // namespace
+
+void Form1::C2_Click() { save(SavePath); }
+
+void Form1::ms2_Click()
+{
+    const QString before = SavePath;
+    SavePath.clear();
+    save(before);
+}
+
+void Form1::save(const QString& before)
+{
+    App& app = app_;
+    Module1& m = app.state();
+    if (SavePath.isEmpty()) {
+        SavePath = app.platform().saveFileName(this, CD1Filter, CD1InitDir, {});
+        if (SavePath.isEmpty())
+            return;
+    }
+    const int cut = lastSeparator(SavePath);
+    const QString folder = SavePath.left(cut + 1);
+    const QString fileName = SavePath.mid(cut + 1);
+
+    if (namesCollection(fileName)) {
+        // The chosen collection is read as it is named; the program's own one is replaced.
+        const SaveResult r = appendToCollection(m, std::filesystem::path(SavePath.toStdU16String()),
+                                                app.collectionPath());
+        if (!r.ok) {
+            SavePath = before;
+            app.platform().MsgBox(fromUtf8(r.message), Msg::OKOnly);
+            return;
+        }
+        setWindowTitle("Головоломка №" + QString::number(m.PuzzleCount));
+        return;
+    }
+
+    // Only the file name is lower-cased: the folder is the one the player chose, and on a
+    // file system that tells capitals apart "Puzzles" is not "puzzles".
+    SavePath = folder + fileName.toLower();
+    const SaveResult r = savePuzzleFile(m, std::filesystem::path(SavePath.toStdU16String()), app.platform().clock());
+    if (!r.ok) {
+        // Nothing was replaced: the earlier file and the earlier path stay.
+        SavePath = before;
+        app.platform().MsgBox(fromUtf8(r.message), Msg::OKOnly);
+        return;
+    }
+    if (isLanguage(m.Language))
+        setWindowTitle(saveTitle(m.Language) + fileName.toLower());
+}
+
+// ---- Authoring ----
+
+void Form1::Command1_Click()
+{
+    App& app = app_;
+    vemora::Command1_Click(app.state(), [&app](const std::string& message) {
+        app.platform().MsgBox(fromUtf8(message), Msg::OKOnly);
+    });
+    // Laid out again from the designed board, as a freshly loaded window is: sizing from the
+    // current board would grow the window at every press.
+    boardWidget_->setBoardSize(237, 261);
+    DrawClues();
+}
+
+void Form1::mnew_Click()
+{
+    hide();
+    app_.showNewPuzzleDialog();
+}
+
+void Form1::enterAuthoring() { CD1Filter = "Файл головоломки|*.krs|Добавить к *.dat|*.dat|Все типы|*.krs;*.dat"; }
 
 void Form1::startIconAnimation() { Tim1.start(1); }
 

@@ -1,0 +1,128 @@
+// The new-puzzle dialog.
+#include "dialogs/formnew.h"
+
+// own
+#include "shell/App.h"
+#include "shell/Form1.h"
+#include "shell/Toolkit.h"
+
+// Qt
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vemora {
+
+namespace {
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
+// A size box read as a byte: false for text that is not a whole number from 0 to 255.
+bool byteOf(const QString& text, int& value)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 3)
+        return false;
+    for (QChar ch : t)
+        if (ch < '0' || ch > '9')
+            return false;
+    value = t.toInt();
+    return value <= 255;
+}
+
+// A text box and its spin control move together.
+void bind(QLineEdit* box, SpinControl* spin)
+{
+    QObject::connect(spin, &SpinControl::changed, box, [box](int v) {
+        if (box->text().trimmed() != QString::number(v))
+            box->setText(QString::number(v));
+    });
+    QObject::connect(box, &QLineEdit::textEdited, spin, [box, spin] {
+        int v = 0;
+        if (byteOf(box->text(), v))
+            spin->setValue(v);
+    });
+}
+}  // namespace
+
+formnew::formnew(App& app)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                           | Qt::MSWindowsFixedSizeDialogHint),
+      app_(app)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Создание нового");
+    setFixedSize(twipsToPixels(3615), twipsToPixels(2175));
+
+    Frame1 = new QFrame(this);
+    Frame1->setFrameShape(QFrame::NoFrame);
+    Frame1->setGeometry(twipsRect(120, 240, 3495, 975));
+    Label1 = new QLabel("Введите количество строк", Frame1);
+    Label1->setGeometry(twipsRect(120, 150, 2295, 255));
+    MB1 = new QLineEdit("20", Frame1);
+    MB1->setGeometry(twipsRect(2650, 100, 500, 300));
+    UD1 = new SpinControl(Frame1);
+    UD1->setGeometry(twipsRect(3150, 105, 195, 300));
+    Label2 = new QLabel("Введите количество столюцов", Frame1);
+    Label2->setGeometry(twipsRect(120, 650, 2415, 255));
+    MB2 = new QLineEdit("20", Frame1);
+    MB2->setGeometry(twipsRect(2650, 600, 500, 300));
+    UD2 = new SpinControl(Frame1);
+    UD2->setGeometry(twipsRect(3150, 600, 195, 300));
+    // The arrows stay within the sizes that Create accepts.
+    UD1->setRange(11, 99);
+    UD2->setRange(1, 99);
+    UD1->setValue(20);
+    UD2->setValue(20);
+    bind(MB1, UD1);
+    bind(MB2, UD2);
+
+    Command1 = new QPushButton("Создать", this);
+    Command1->setGeometry(twipsRect(240, 1680, 1455, 375));
+    Command1->setDefault(true);
+    Command2 = new QPushButton("Отменить", this);
+    Command2->setGeometry(twipsRect(2040, 1680, 1335, 375));
+    connect(Command1, &QPushButton::clicked, this, &formnew::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &formnew::Command2_Click);
+}
+
+void formnew::Command1_Click()
+{
+    int rows = 0;
+    int cols = 0;
+    if (!byteOf(MB1->text(), rows) || !byteOf(MB2->text(), cols))
+        return;
+    if (rows <= 10 || rows >= 100 || cols == 0 || cols >= 100)
+        return;
+
+    Module1& m = app_.state();
+    m.PuzzleId = "tolv" + std::to_string(m.PuzzleCount + 1);
+    m.ColCount = int16_t(cols);
+    m.RowCount = int16_t(rows);
+    m.Solution.reset(rows, cols, Cell::Black);
+    m.Board.reset(rows, cols, Cell::Black);
+    // The first drawing reads a clue entry for every line: give it empty tables of the new
+    // size, so no clue of the previous puzzle shows on the new picture.
+    m.RowClues.reset(rows);
+    m.ColClues.reset(cols);
+    m.MaxRowClues = 1;
+    m.MaxColClues = 1;
+
+    app_.showMainWindow();
+    if (Form1* f = app_.mainWindow())
+        f->enterAuthoring();
+    close();
+}
+
+void formnew::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (Form1* f = app_.mainWindow())
+        f->show();
+}
+
+}  // namespace vemora

@@ -1,0 +1,47 @@
+// The new-puzzle dialog: a blank picture of a chosen size for the author to paint.
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vemora {
+
+class App;
+class SpinControl;
+
+class formnew : public QDialog {
+    Q_OBJECT
+public:
+    explicit formnew(App& app);
+
+    // Create: rows 11 to 99 and columns 1 to 99 replace the puzzle by a picture of black
+    // cells in a freshly loaded main window. Any other size, text that is not a whole number,
+    // or a number above 255, does nothing and leaves the dialog open.
+    void Command1_Click();
+    // Cancel: back to the unchanged puzzle.
+    void Command2_Click() { close(); }
+
+    QFrame* Frame1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* MB1 = nullptr;
+    SpinControl* UD1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* MB2 = nullptr;
+    SpinControl* UD2 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+
+protected:
+    // Form_Unload, however the dialog closes: the main window shows again.
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override { close(); }
+
+private:
+    App& app_;
+};
+
+}  // namespace vemora
