@@ -29,8 +29,14 @@ std::string unquote(std::string s)
     s = trim(s);
     if (s.size() >= 2 && s.front() == '"' && s.back() == '"')
         s = s.substr(1, s.size() - 2);
-    static const std::array<std::pair<const char*, const char*>, 5> entities{
-        {{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}}};
+    static const std::array<std::pair<const char*, const char*>, 8> entities{{{"&amp;", "&"},
+                                                                              {"&lt;", "<"},
+                                                                              {"&gt;", ">"},
+                                                                              {"&quot;", "\""},
+                                                                              {"&apos;", "'"},
+                                                                              {"&nbsp;", " "},
+                                                                              {"&copy;", "\xc2\xa9"},
+                                                                              {"&reg;", "\xc2\xae"}}};
     std::string out;
     for (size_t i = 0; i < s.size();) {
         bool replaced = false;
@@ -46,11 +52,16 @@ std::string unquote(std::string s)
             }
             if (!replaced && i + 2 < s.size() && s[i + 1] == '#') {
                 const auto semi = s.find(';', i);
-                const std::string digits = semi == std::string::npos ? "" : s.substr(i + 2, semi - i - 2);
-                if (!digits.empty() && digits.size() < 8 &&
-                    std::all_of(digits.begin(), digits.end(),
-                                [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); })) {
-                    const unsigned long cp = std::stoul(digits);
+                std::string digits = semi == std::string::npos ? "" : s.substr(i + 2, semi - i - 2);
+                const bool hex = !digits.empty() && (digits[0] == 'x' || digits[0] == 'X');
+                if (hex)
+                    digits = digits.substr(1);
+                if (!digits.empty() && digits.size() < 7 &&
+                    std::all_of(digits.begin(), digits.end(), [&](char ch) {
+                        return hex ? std::isxdigit(static_cast<unsigned char>(ch))
+                                   : std::isdigit(static_cast<unsigned char>(ch));
+                    })) {
+                    const unsigned long cp = std::stoul(digits, nullptr, hex ? 16 : 10);
                     // UTF-8 encoding of the code point.
                     if (cp < 0x80) {
                         out += static_cast<char>(cp);

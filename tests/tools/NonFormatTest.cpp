@@ -17,7 +17,7 @@ namespace {
 
 // An older-style file: blank lines ignored, plain numbers.
 const char* const Heart = R"(catalogue "test 1"
-title "Heart &amp; soul"
+title "Heart &amp; soul &#x263A;"
 by "Ann"
 license CC0-1.0
 width 5
@@ -95,8 +95,9 @@ TEST_F(toolsNon, SolvesAndReportsTheVerdict)
 {
     const auto [status, out] = run({"solve", write("heart.non", Heart)});
     EXPECT_EQ(status, 0);
-    EXPECT_NE(out.find("Title: Heart & soul\nSize: 5 rows, 5 columns\nVerdict: unique, line logic\n"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find("Title: Heart & soul \xe2\x98\xba\nSize: 5 rows, 5 columns\nVerdict: unique, line logic\n"),
+        std::string::npos)
         << out;
     EXPECT_NE(out.find("\nSolution:\n#.#.#\n#####\n#####\n.###.\n..#..\n\nGoal: matches the solution\n"),
               std::string::npos)
@@ -131,8 +132,9 @@ TEST_F(toolsNon, ImportsAsASourcePicture)
     std::ifstream in(target);
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_EQ(text.str(), "title: Heart & soul\nauthor: Ann\nlicence: CC0-1.0\nsource: heart.non\n\n"
-                          "#.#.#\n#####\n#####\n.###.\n..#..\n");
+    EXPECT_EQ(text.str(),
+              "title: Heart & soul \xe2\x98\xba\nauthor: Ann\nlicence: CC0-1.0\nsource: heart.non\n\n"
+              "#.#.#\n#####\n#####\n.###.\n..#..\n");
 }
 
 TEST_F(toolsNon, RefusesWhatTheCollectionCannotTake)
