@@ -90,7 +90,13 @@ PuzzleReport checkPicture(const CellGrid& picture, int number, const std::string
             report.problems.push_back("row " + std::to_string(r) +
                                       ": its scrambled form contains \"tolv\"; redraw the row");
 
+    // A picture far beyond the limits is refused for its size alone; solving it would only
+    // keep the author waiting.
+    if (report.rows > 2 * MaxRows || report.cols > 2 * MaxCols)
+        return report;
+
     const solver::Result solved = solver::solve(clues, limits);
+    report.solved = true;
     report.verdict = solved.verdict;
     report.stats = solved.stats;
     report.difficulty = solved.difficulty();

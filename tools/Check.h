@@ -24,6 +24,7 @@ struct PuzzleReport {
     bool colour = false; // any ink other than black
     int maxRuns = 0;     // most runs in one line
     int totalRuns = 0;
+    bool solved = false; // whether the solver ran (not for pictures far too large)
     solver::Verdict verdict = solver::Verdict::GaveUp;
     solver::Stats stats;
     long long difficulty = 0;

@@ -139,7 +139,7 @@ std::string sizeText(int rows, int cols)
 
 void printReportHeader(std::ostream& out)
 {
-    out << std::left << std::setw(5) << " No" << std::setw(7) << "Size" << std::setw(9) << "Colours"
+    out << std::left << std::setw(5) << " No" << std::setw(8) << "Size" << std::setw(9) << "Colours"
         << std::setw(10) << "Runs" << std::setw(22) << "Verdict" << std::right << std::setw(7) << "Passes"
         << std::setw(8) << "Solves" << std::setw(11) << "Difficulty"
         << "  Title\n";
@@ -150,11 +150,11 @@ void printReport(std::ostream& out, const PuzzleReport& r)
     const std::string number = r.number > 0 ? std::to_string(r.number) : "-";
     const std::string colours = r.colour ? std::to_string(r.inks) + " inks" : "b/w";
     const std::string runs = std::to_string(r.maxRuns) + "/" + std::to_string(r.totalRuns);
-    out << std::right << std::setw(3) << number << "  " << std::left << std::setw(7)
+    out << std::right << std::setw(3) << number << "  " << std::left << std::setw(8)
         << sizeText(r.rows, r.cols) << std::setw(9) << colours << std::setw(10) << runs << std::setw(22)
-        << solver::verdictName(r.verdict) << std::right << std::setw(7) << r.stats.linePasses << std::setw(8)
-        << r.stats.lineSolves << std::setw(11) << r.difficulty << "  " << (r.title.empty() ? "-" : r.title)
-        << "\n";
+        << (r.solved ? solver::verdictName(r.verdict) : "not solved") << std::right << std::setw(7)
+        << r.stats.linePasses << std::setw(8) << r.stats.lineSolves << std::setw(11) << r.difficulty << "  "
+        << (r.title.empty() ? "-" : r.title) << "\n";
     for (const std::string& problem : r.problems)
         out << "     ! " << problem << "\n";
 }
