@@ -59,6 +59,8 @@ void Form1::connectBoard()
         label->installEventFilter(this);
     }
     Lab1->installEventFilter(this);
+    L1->installEventFilter(this);
+    L2->installEventFilter(this);
     for (QToolButton* button : {F1, c2}) {
         button->setMouseTracking(true);
         button->installEventFilter(this);
@@ -254,6 +256,10 @@ void Form1::Lab1_MouseDown(int Button, int Shift)
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // The mouse over a label belongs to the label: neither its presses nor its moves reach the
+    // board under it.
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+                       || type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
     for (int i = 0; i < 5; ++i)
         if (watched == LabCol[size_t(i)]) {
             if (type == QEvent::MouseMove)
@@ -263,12 +269,18 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
                 if (e->button() == Qt::LeftButton && LabCol[size_t(i)]->rect().contains(e->position().toPoint()))
                     LabCol_Click(i);
             }
-            return QMainWindow::eventFilter(watched, event);
+            return press || QMainWindow::eventFilter(watched, event);
         }
-    if (watched == Lab1 && type == QEvent::MouseButtonPress) {
-        auto* e = static_cast<QMouseEvent*>(event);
-        Lab1_MouseDown(buttonCode(e->button()), shiftState(e->modifiers()));
-    } else if (watched == F1 && type == QEvent::MouseMove) {
+    if (watched == L1 || watched == L2)
+        return press || QMainWindow::eventFilter(watched, event);
+    if (watched == Lab1) {
+        if (type == QEvent::MouseButtonPress) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            Lab1_MouseDown(buttonCode(e->button()), shiftState(e->modifiers()));
+        }
+        return press || QMainWindow::eventFilter(watched, event);
+    }
+    if (watched == F1 && type == QEvent::MouseMove) {
         F1_MouseMove();
     } else if (watched == c2 && type == QEvent::MouseMove) {
         c2_MouseMove();

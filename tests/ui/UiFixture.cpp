@@ -3,10 +3,14 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMouseEvent>
+#include <QTest>
 
 #include <cstdio>
 
 #include "data/Cipher.h"
+#include "board/Board.h"
+#include "board/BoardWidget.h"
 #include "shell/Form1.h"
 #include "shell/Toolkit.h"
 
@@ -87,6 +91,61 @@ Picture bandedPicture(int rows, int cols, int runs)
                 p[size_t(r)][size_t(c)] = '0';
         }
     return p;
+}
+
+QPoint cellPoint(int row, int col)
+{
+    return {BoardGeometry::left(col) + 7, BoardGeometry::top(row) + 7};
+}
+
+void clickOn(Form1& f, QWidget* w, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at)
+{
+    if (at.isNull())
+        at = w->rect().center();
+    QTest::mouseClick(f.windowHandle(), button, modifiers, w->mapTo(&f, at));
+}
+
+void click(Form1& f, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    clickOn(f, f.boardWidget(), button, modifiers, at);
+}
+
+void hover(Form1& f, QWidget* w, QPoint at)
+{
+    if (at.isNull())
+        at = w->rect().center();
+    QTest::mouseMove(f.windowHandle(), w->mapTo(&f, at));
+}
+
+void pressAt(Form1& f, QPointF at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* w = f.boardWidget();
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, modifiers);
+    QCoreApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton, modifiers);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+void key(Form1& f, Qt::Key k, Qt::KeyboardModifiers modifiers)
+{
+    // Menu shortcuts answer only in the active window, as on a desktop.
+    if (!f.isActiveWindow()) {
+        f.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+    }
+    QTest::keyClick(&f, k, modifiers);
+}
+
+Picture boardRows(const Module1& m)
+{
+    Picture rows;
+    for (int r = 1; r <= m.Board.rows(); ++r) {
+        std::string row;
+        for (int c = 1; c <= m.Board.cols(); ++c)
+            row += char('0' + m.Board(r, c));
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 void UiTest::SetUp()

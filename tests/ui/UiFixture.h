@@ -16,6 +16,10 @@
 #include "shell/Settings.h"
 #include "state/Module1.h"
 
+namespace vemora {
+class Form1;
+}
+
 namespace vemora::test {
 
 // A picture as rows of cell-code digits, top row first.
@@ -29,6 +33,22 @@ void writePuzzleFile(const QString& path, int number, const Picture& board);
 // A picture of `rows` x `cols` whose every line holds `runs` runs (runs <= 15), bands of ink
 // alternating with gaps in both directions.
 Picture bandedPicture(int rows, int cols, int runs);
+
+// The middle of a cell of the board, in board units (one unit is one pixel).
+QPoint cellPoint(int row, int col);
+// A real mouse click on the board at a position, through the window system as a player's.
+void click(Form1& f, QPoint at, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
+// A real click, or the pointer moved, over any control of the main window (its middle when
+// `at` is null), delivered to whatever lies under that point.
+void clickOn(Form1& f, QWidget* w, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {},
+             QPoint at = {});
+void hover(Form1& f, QWidget* w, QPoint at = {});
+// A press at a position between pixels, which only a mouse event built by hand can carry.
+void pressAt(Form1& f, QPointF at, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
+// A key typed to the main window.
+void key(Form1& f, Qt::Key k, Qt::KeyboardModifiers modifiers = {});
+// Board rows as digit strings, top row first.
+Picture boardRows(const Module1& m);
 
 class UiTest : public ::testing::Test {
 protected:
