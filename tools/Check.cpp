@@ -112,8 +112,6 @@ PuzzleReport checkPicture(const CellGrid& picture, int number, const std::string
                     first = cellName(r, c);
         if (open > 0)
             why += "; line logic leaves " + std::to_string(open) + " cells open, the first at " + first;
-        if (solved.solvedByColourSets)
-            why += " (line logic that remembers the colours each cell may still take would solve it)";
         if (solved.verdict == solver::Verdict::Multiple)
             for (int r = 1, found = 0; r <= report.rows && !found; ++r)
                 for (int c = 1; c <= report.cols && !found; ++c)

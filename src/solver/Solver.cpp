@@ -167,10 +167,10 @@ public:
         return u;
     }
 
-    // Solves changed lines until none changes. In strict mode a line passes on only the cells
-    // it fixes completely, as a player marking the board would; otherwise it passes on every
-    // excluded colour. `passes` counts sweeps over the changed rows and then columns.
-    Outcome propagate(Cells& cells, bool strict, std::vector<char>& dirtyRows, std::vector<char>& dirtyCols,
+    // Solves changed lines until none changes. A line passes on every colour it excludes from a
+    // cell ("no red here"), as a solver of colour puzzles keeps in mind; `passes` counts sweeps
+    // over the changed rows and then columns.
+    Outcome propagate(Cells& cells, std::vector<char>& dirtyRows, std::vector<char>& dirtyCols,
                       int* passes = nullptr)
     {
         for (;;) {
@@ -184,14 +184,14 @@ public:
                 if (!dirtyRows[r])
                     continue;
                 dirtyRows[r] = 0;
-                if (!solveLine(cells, strict, true, r, dirtyCols))
+                if (!solveLine(cells, true, r, dirtyCols))
                     return Outcome::Contradiction;
             }
             for (int c = 0; c < cols_; ++c) {
                 if (!dirtyCols[c])
                     continue;
                 dirtyCols[c] = 0;
-                if (!solveLine(cells, strict, false, c, dirtyRows))
+                if (!solveLine(cells, false, c, dirtyRows))
                     return Outcome::Contradiction;
             }
         }
@@ -209,7 +209,7 @@ public:
     int cols() const { return cols_; }
 
 private:
-    bool solveLine(Cells& cells, bool strict, bool row, int index, std::vector<char>& crossDirty)
+    bool solveLine(Cells& cells, bool row, int index, std::vector<char>& crossDirty)
     {
         const int n = row ? cols_ : rows_;
         line_.resize(n);
@@ -224,7 +224,7 @@ private:
             return false;
         for (int j = 0; j < n; ++j) {
             Mask& cell = at(j);
-            if (line_[j] == cell || (strict && !fixed(line_[j])))
+            if (line_[j] == cell)
                 continue;
             cell = line_[j];
             crossDirty[j] = 1;
@@ -280,7 +280,7 @@ private:
         std::vector<char> dirtyRows(engine_.rows(), 0), dirtyCols(engine_.cols(), 0);
         dirtyRows[index / engine_.cols()] = 1;
         dirtyCols[index % engine_.cols()] = 1;
-        return engine_.propagate(cells, false, dirtyRows, dirtyCols);
+        return engine_.propagate(cells, dirtyRows, dirtyCols);
     }
 
     static long openCount(const Cells& cells)
@@ -351,7 +351,7 @@ private:
             std::vector<char> dirtyRows(engine_.rows(), 0), dirtyCols(engine_.cols(), 0);
             dirtyRows[setCell / engine_.cols()] = 1;
             dirtyCols[setCell % engine_.cols()] = 1;
-            const Outcome outcome = engine_.propagate(cells, false, dirtyRows, dirtyCols);
+            const Outcome outcome = engine_.propagate(cells, dirtyRows, dirtyCols);
             if (outcome == Outcome::Solved)
                 record(cells);
             if (outcome != Outcome::Stalled)
@@ -387,33 +387,20 @@ Result solve(const Clues& clues, const Limits& limits)
     Engine engine(clues, limits, result.stats);
     Cells cells(static_cast<size_t>(clues.rows) * clues.cols, engine.universe());
     std::vector<char> dirtyRows(clues.rows, 1), dirtyCols(clues.cols, 1);
-    const Outcome strict = engine.propagate(cells, true, dirtyRows, dirtyCols, &result.stats.linePasses);
+    const Outcome logic = engine.propagate(cells, dirtyRows, dirtyCols, &result.stats.linePasses);
     result.lineLogic = toGrid(cells, clues.rows, clues.cols);
-    if (strict == Outcome::Solved) {
+    if (logic == Outcome::Solved) {
         result.verdict = Verdict::LineSolvable;
         result.solution = result.lineLogic;
         return result;
     }
-    if (strict == Outcome::Contradiction) {
-        result.verdict = Verdict::NoSolution;
-        return result;
-    }
-
-    // Past what a player can mark, keep every excluded colour: it is sound and prunes the search.
-    std::fill(dirtyRows.begin(), dirtyRows.end(), 1);
-    std::fill(dirtyCols.begin(), dirtyCols.end(), 1);
-    const Outcome full = engine.propagate(cells, false, dirtyRows, dirtyCols);
-    if (full == Outcome::Contradiction) {
+    if (logic == Outcome::Contradiction) {
         result.verdict = Verdict::NoSolution;
         return result;
     }
 
     Search search(engine, result.stats);
-    result.solvedByColourSets = full == Outcome::Solved;
-    if (full == Outcome::Solved)
-        search.found.push_back(cells);
-    else
-        search.run(cells);
+    search.run(cells);
 
     if (!search.found.empty())
         result.solution = toGrid(search.found[0], clues.rows, clues.cols);

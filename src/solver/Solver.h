@@ -96,9 +96,6 @@ struct Result {
     CellGrid lineLogic; // what line logic alone fixed: 9 where it stalled
     Stats stats;
     std::string problem; // why the clues are not a puzzle, when NoSolution for that reason
-    // Where strict line logic stalls: whether line logic that remembers, for every cell, the
-    // colours still possible (not only the cells it fixes) reaches the picture without search.
-    bool solvedByColourSets = false;
 
     // One figure for ordering puzzles by effort: line passes, with search effort weighing more.
     long long difficulty() const { return stats.linePasses + 10 * stats.probes + 100 * stats.nodes; }

@@ -205,20 +205,16 @@ TEST(solverPuzzle, ReadsTheGameClueTables)
     EXPECT_EQ(solve(clues).solution, expected);
 }
 
-// Only fixed cells pass from line to line, as on a player's board. Here line logic fixes one
-// column and stalls, although remembering "not red here" would settle the picture without any
-// search.
-TEST(solverPuzzle, LineLogicPassesOnOnlyFixedCells)
+// Lines pass on the colours they exclude, not only the cells they fix: here no line alone fixes
+// more than one column, yet remembering "not red here" settles the picture without search.
+TEST(solverPuzzle, LineLogicPassesOnExcludedColours)
 {
     const CellGrid picture = grid({"12122", "54511", "11214"});
     const Clues clues = cluesFromPicture(picture);
     ASSERT_EQ(countPictures(clues, {Cell::Blank, Cell::Red, Cell::Green, Cell::Blue}), 1);
 
     const Result result = solve(clues);
-    EXPECT_EQ(result.verdict, Verdict::NeedsSearch);
-    EXPECT_TRUE(result.solvedByColourSets);
+    EXPECT_EQ(result.verdict, Verdict::LineSolvable);
     EXPECT_EQ(result.stats.probes + result.stats.nodes, 0);
     EXPECT_EQ(result.solution, picture);
-    EXPECT_EQ(result.lineLogic(1, 4), Cell::Red);
-    EXPECT_EQ(result.lineLogic(1, 1), Cell::Untouched);
 }
