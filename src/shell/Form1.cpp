@@ -251,8 +251,10 @@ QSize Form1::boardNeed() const
     // the row clues.
     const int w = std::max(gridRight + BoardGeometry::Pitch * m.MaxRowClues + 3, gridRight + 2 + Lab1->width() + 5);
     const int h = std::max(gridBottom + BoardGeometry::Pitch * m.MaxColClues + 3, gridBottom + 2 + Lab1->height());
-    // The picture buttons and the palette stay clear of each other on the smallest boards.
-    return {std::max(w, Back->geometry().right() + 5), std::max(h, LabCol[0]->geometry().bottom() + 5)};
+    // The picture buttons and the palette stay clear of each other on the smallest boards, and
+    // a colour puzzle's open palette list fits in the window, so every colour can be chosen.
+    const int paletteBottom = m.ColorFlag == 255 ? 112 + LabCol[4]->height() : LabCol[0]->geometry().bottom();
+    return {std::max(w, Back->geometry().right() + 5), std::max(h, paletteBottom + 5)};
 }
 
 void Form1::size()

@@ -1,0 +1,335 @@
+// Playing a puzzle: the solved test and what follows it, the clock, the palette, the coordinate
+// readouts and the hidden shortcuts, all driven by real mouse and key events.
+#include "UiFixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "board/Board.h"
+#include "board/BoardWidget.h"
+#include "dialogs/kros_run.h"
+#include "shell/Form1.h"
+
+namespace vemora::test {
+namespace {
+
+using namespace BoardGeometry;
+
+// Rows 1 and 3 hold a run of two, row 2 two single cells.
+const Picture Small{"0110", "1001", "0110"};
+const Picture Colour{"0220", "3113"};
+
+const QString Congratulations = "Поздравляем! Вы разгадали головоломку!";
+const QString LoadAnother = "Загрузить другую головоломку?";
+
+class PlayTest : public UiTest {
+protected:
+    int count(const QString& text) const
+    {
+        int n = 0;
+        for (const auto& msg : platform->messages)
+            n += msg.text == text;
+        return n;
+    }
+    // A press in the empty margin left of the grid: it marks nothing but runs the solved test.
+    static QPoint margin() { return {10, 60}; }
+    void typeRevealCode(Form1& f, const QString& digits)
+    {
+        for (QChar d : digits)
+            key(f, Qt::Key(Qt::Key_0 + d.digitValue()), Qt::ControlModifier | Qt::AltModifier | Qt::KeypadModifier);
+    }
+};
+
+TEST_F(PlayTest, TheCompletingPressSolvesOnceThenEveryPressAsksToLoadAnother)
+{
+    setCollection({Small});
+    Form1& f = showBoard(1, Small);
+    m.PuzzleCount = 1;
+    click(f, cellPoint(1, 1));
+    click(f, cellPoint(1, 4));
+    click(f, cellPoint(2, 2));
+    click(f, cellPoint(2, 3));
+    click(f, cellPoint(3, 1));
+    click(f, cellPoint(2, 1), Qt::RightButton);  // a blank cell may be marked blank
+    EXPECT_FALSE(f.FlagEnd);
+    EXPECT_FALSE(f.printfr->isEnabled());
+    click(f, cellPoint(3, 4));
+    EXPECT_TRUE(f.FlagEnd);
+    EXPECT_TRUE(f.printfr->isEnabled());
+    EXPECT_EQ(count(Congratulations), 1);
+
+    // Cancel: nothing marked, no second test.
+    platform->answers = {Msg::Cancel};
+    const CellGrid solved = m.Board;
+    click(f, cellPoint(1, 2));
+    EXPECT_EQ(m.Board, solved);
+    EXPECT_EQ(count(LoadAnother), 1);
+    EXPECT_EQ(platform->messages.back().flags, Msg::OKCancel);
+    EXPECT_EQ(count(Congratulations), 1);
+    EXPECT_EQ(app->selection(), nullptr);
+
+    // OK opens the selection dialog over the board.
+    platform->answers = {Msg::OK};
+    click(f, margin());
+    ASSERT_NE(app->selection(), nullptr);
+    EXPECT_TRUE(app->selection()->isVisible());
+    EXPECT_TRUE(app->selection()->isModal());
+}
+
+TEST_F(PlayTest, WrongMarksKeepThePuzzleUnsolved)
+{
+    struct Case {
+        const char* what;
+        Picture picture;
+        Picture board;
+    };
+    const Case cases[] = {
+        {"a blank mark on ink", Small, {"0110", "1001", "0111"}},
+        {"ink on a blank cell", Small, {"0010", "9009", "0990"}},
+        {"the wrong colour", Colour, {"0330", "3993"}},
+        {"black for a colour", Colour, {"0000", "3113"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Form1& f = showBoard(1, k.picture);
+        for (int r = 1; r <= m.RowCount; ++r)
+            for (int c = 1; c <= m.ColCount; ++c)
+                m.Board(r, c) = uint8_t(k.board[size_t(r - 1)][size_t(c - 1)] - '0');
+        click(f, margin());
+        EXPECT_FALSE(f.FlagEnd);
+        EXPECT_EQ(count(Congratulations), 0);
+        app.reset();
+    }
+}
+
+TEST_F(PlayTest, UndoRunsNoSolvedTestTheNextPressDoes)
+{
+    Form1& f = showBoard(1, Small);
+    click(f, cellPoint(1, 1));  // the anchor of the line below
+    typeRevealCode(f, "0213");
+    f.mnlengengl->trigger();  // a repaint that draws the marks
+    ASSERT_EQ(f.canvas().point(sample(4), sample(1)), Colors::Black);
+    click(f, cellPoint(1, 4), Qt::RightButton, Qt::ShiftModifier);  // row 1 marked blank
+    ASSERT_EQ(boardRows(m)[0], "1111");
+    ASSERT_FALSE(f.FlagEnd);
+    f.Undo();
+    EXPECT_EQ(m.Board, m.Solution);
+    EXPECT_FALSE(f.FlagEnd);
+    EXPECT_EQ(count(Congratulations), 0);
+    click(f, margin());
+    EXPECT_TRUE(f.FlagEnd);
+    EXPECT_EQ(count(Congratulations), 1);
+}
+
+TEST_F(PlayTest, ClockTicksEverySecondFromStartTimeOrTheWindowsLoadAcrossMidnight)
+{
+    struct Case {
+        const char* what;
+        double start;   // StartTime; 0 for none
+        double atLoad;  // the clock when the window loads
+        double now;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"started at 23:59:30, read at 00:00:30", 86370, 86375, 30, "1:00"},
+        {"seconds below ten", 43200, 43200, 43207.9, "0:07"},
+        {"long games", 36000, 36000, 43500, "125:00"},
+        {"no start: from the load", 0, 43199.6, 43325, "2:05"},
+        {"no start, loaded before midnight", 0, 86399, 9, "0:10"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        loadPicture(1, Small);
+        m.StartTime = k.start;
+        platform->clockValue.set(k.atLoad);
+        makeApp().showMainWindow();
+        Form1& f = *app->mainWindow();
+        EXPECT_TRUE(f.Timer1.isActive());
+        EXPECT_EQ(f.Timer1.interval(), 1000);
+        platform->clockValue.set(k.now);
+        f.Timer1_Timer();
+        EXPECT_EQ(f.Lab1->text(), k.text);
+        app.reset();
+    }
+}
+
+TEST_F(PlayTest, RevealCodeNeedsFourKeypadDigitsInARowWithCtrlAndAlt)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+        bool reveals;
+    };
+    const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier | Qt::KeypadModifier;
+    auto kp = [&](int d, Qt::KeyboardModifiers mods) { return std::pair{Qt::Key(Qt::Key_0 + d), mods}; };
+    const Case cases[] = {
+        {"the code", {kp(0, ctrlAlt), kp(2, ctrlAlt), kp(1, ctrlAlt), kp(3, ctrlAlt)}, true},
+        {"the code after other digits", {kp(3, ctrlAlt), kp(0, ctrlAlt), kp(2, ctrlAlt), kp(1, ctrlAlt), kp(3, ctrlAlt)},
+         true},
+        {"another Ctrl+Alt key in between",
+         {kp(0, ctrlAlt), kp(2, ctrlAlt), {Qt::Key_X, Qt::ControlModifier | Qt::AltModifier}, kp(1, ctrlAlt),
+          kp(3, ctrlAlt)},
+         false},
+        {"a key without Alt in between is not seen",
+         {kp(0, ctrlAlt), kp(2, ctrlAlt), {Qt::Key_X, Qt::ControlModifier}, kp(1, ctrlAlt), kp(3, ctrlAlt)},
+         true},
+        {"digits of the main keyboard",
+         {{Qt::Key_0, Qt::ControlModifier | Qt::AltModifier}, kp(2, ctrlAlt), kp(1, ctrlAlt), kp(3, ctrlAlt)},
+         false},
+        {"Shift held as well", {kp(0, ctrlAlt | Qt::ShiftModifier), kp(2, ctrlAlt), kp(1, ctrlAlt), kp(3, ctrlAlt)},
+         false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Form1& f = showBoard(1, Small);
+        for (const auto& [k1, mods] : k.keys)
+            key(f, k1, mods);
+        EXPECT_EQ(m.Board == m.Solution, k.reveals);
+        app.reset();
+    }
+
+    // The interrupted code typed again reveals; nothing is drawn until a repaint, and the next
+    // press anywhere finds the puzzle solved.
+    Form1& f = showBoard(1, Small);
+    typeRevealCode(f, "02");
+    key(f, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+    typeRevealCode(f, "13");
+    EXPECT_NE(m.Board, m.Solution);
+    typeRevealCode(f, "0213");
+    EXPECT_EQ(m.Board, m.Solution);
+    EXPECT_EQ(f.canvas().point(sample(1), sample(1)), f.board().backColor());
+    click(f, margin());
+    EXPECT_TRUE(f.FlagEnd);
+}
+
+TEST_F(PlayTest, HiddenKeyShowsCommand1AndTheClockChordEnablesNewPuzzles)
+{
+    Form1& f = showBoard(1, Small);
+    const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    key(f, Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
+    key(f, Qt::Key_H, all);
+    EXPECT_FALSE(f.Command1->isVisible());
+    key(f, Qt::Key_G, all);
+    EXPECT_TRUE(f.Command1->isVisible());
+
+    clickOn(f, f.Lab1, Qt::LeftButton, all);
+    clickOn(f, f.Lab1, Qt::RightButton, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_FALSE(f.mnew->isEnabled());
+    clickOn(f, f.Lab1, Qt::RightButton, all);
+    EXPECT_TRUE(f.mnew->isEnabled());
+    // The clock's presses are its own: no solved test ran on the board.
+    EXPECT_TRUE(platform->messages.empty());
+}
+
+TEST_F(PlayTest, PaletteOpensOnHoverChoosesColoursAndClosesOverTheBoard)
+{
+    Form1& f = showBoard(1, Colour);
+    ASSERT_TRUE(f.LabCol[0]->isVisible());
+    EXPECT_FALSE(f.LabCol[1]->isVisible());
+    hover(f, f.LabCol[0]);
+    const int tops[] = {58, 76, 94, 112};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_TRUE(f.LabCol[size_t(i)]->isVisible());
+        EXPECT_EQ(f.LabCol[size_t(i)]->y(), tops[i - 1]);
+    }
+    const Color chosen[] = {Colors::Black, Colors::Yellow, Colors::Red, Colors::Green, Colors::Blue};
+    for (int i = 4; i >= 1; --i) {
+        clickOn(f, f.LabCol[size_t(i)]);
+        EXPECT_EQ(m.CurrentColor, int32_t(chosen[i]));
+        EXPECT_EQ(fromQColor(f.LabCol[0]->palette().color(QPalette::Window)), chosen[i]);
+        EXPECT_TRUE(f.LabCol[1]->isVisible());  // the list stays open
+    }
+    // The swatch always chooses black, whatever it shows.
+    clickOn(f, f.LabCol[0]);
+    EXPECT_EQ(m.CurrentColor, 0);
+    // Painting uses the chosen colour.
+    clickOn(f, f.LabCol[3]);
+    click(f, cellPoint(1, 2));
+    EXPECT_EQ(m.Board(1, 2), Cell::Green);
+
+    hover(f, f.boardWidget(), cellPoint(2, 3));
+    EXPECT_FALSE(f.LabCol[1]->isVisible());
+    EXPECT_EQ(f.LabCol[1]->y(), 40);
+    EXPECT_TRUE(f.LabCol[0]->isVisible());
+
+    // A black-and-white puzzle has no palette.
+    app.reset();
+    Form1& g = showBoard(1, Small);
+    EXPECT_FALSE(g.LabCol[0]->isVisible());
+}
+
+TEST_F(PlayTest, ReadoutsShowTheCellAndTheLineLengthFromTheLastPress)
+{
+    const Picture wide = bandedPicture(8, 12, 2);
+    Form1& f = showBoard(3, wide);
+    f.mxya->trigger();  // absolute on; relative is on by default
+    ASSERT_TRUE(f.mxya->isChecked());
+    ASSERT_TRUE(f.mxyo->isChecked());
+    QWidget* b = f.boardWidget();
+
+    // Before the first press only the absolute readout shows.
+    hover(f, b, cellPoint(3, 7));
+    EXPECT_TRUE(f.L1->isVisible());
+    EXPECT_FALSE(f.L2->isVisible());
+
+    click(f, cellPoint(3, 2), Qt::RightButton);
+    hover(f, b, cellPoint(3, 7));
+    EXPECT_EQ(f.L1->text(), "  7  :  3  ");
+    EXPECT_EQ(f.L1->pos(), cellPoint(3, 7) + QPoint(15, 25));
+    ASSERT_TRUE(f.L2->isVisible());
+    EXPECT_EQ(f.L2->text(), "   6   ");
+    EXPECT_EQ(f.L2->geometry(), f.L1->geometry().translated(0, f.L1->height()));
+
+    struct Case {
+        QPoint at;
+        bool l1;
+        const char* l2;  // null: hidden
+    };
+    const Case cases[] = {
+        {cellPoint(3, 2), true, "   1   "},  // the anchor cell itself
+        {cellPoint(3, 1), true, "   2   "},  // left of it
+        {cellPoint(7, 2), true, "   5   "},  // down its column
+        {cellPoint(5, 7), true, nullptr},    // neither its row nor its column
+        {{left(4), cellPoint(3, 4).y()}, true, "   3   "},  // on a grid line inside the grid
+        {{Origin, cellPoint(3, 4).y()}, false, nullptr},    // on the border
+        {{10, 10}, false, nullptr},                         // outside the grid
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.at.x() << "," << k.at.y());
+        hover(f, b, k.at);
+        EXPECT_EQ(f.L1->isVisible(), k.l1);
+        EXPECT_EQ(f.L2->isVisible(), k.l2 != nullptr);
+        if (k.l2)
+            EXPECT_EQ(f.L2->text(), k.l2);
+    }
+
+    // The relative readout alone stands where the absolute one would.
+    f.mxya->trigger();
+    hover(f, b, cellPoint(3, 5));
+    EXPECT_FALSE(f.L1->isVisible());
+    EXPECT_EQ(f.L2->pos(), cellPoint(3, 5) + QPoint(15, 25));
+    // Over the save or the load button both go.
+    hover(f, f.c2);
+    EXPECT_FALSE(f.L2->isVisible());
+    hover(f, b, cellPoint(3, 5));
+    hover(f, f.F1);
+    EXPECT_FALSE(f.L2->isVisible());
+}
+
+TEST_F(PlayTest, IconSettingAnimatesTheIconOnAGridPress)
+{
+    Form1& f = showBoard(1, Small);
+    click(f, cellPoint(1, 1));
+    EXPECT_FALSE(f.Tim1.isActive());
+    store->SaveSetting("Icon", "True");
+    click(f, margin());
+    EXPECT_FALSE(f.Tim1.isActive());
+    click(f, cellPoint(1, 2));
+    EXPECT_TRUE(f.Tim1.isActive());
+}
+
+}  // namespace
+}  // namespace vemora::test
