@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace vemora {
 
@@ -41,10 +42,13 @@ void bind(QLineEdit* box, SpinControl* spin)
         if (box->text().trimmed() != QString::number(v))
             box->setText(QString::number(v));
     });
+    // Typing moves the arrows' value without writing back: a partly typed number stays as typed.
     QObject::connect(box, &QLineEdit::textEdited, spin, [box, spin] {
         int v = 0;
-        if (byteOf(box->text(), v))
+        if (byteOf(box->text(), v)) {
+            const QSignalBlocker quiet(spin);
             spin->setValue(v);
+        }
     });
 }
 }  // namespace

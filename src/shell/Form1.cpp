@@ -438,7 +438,7 @@ void Form1::ms2_Click()
     save(before);
 }
 
-void Form1::save(const QString& before)
+void Form1::save(QString before)
 {
     App& app = app_;
     Module1& m = app.state();

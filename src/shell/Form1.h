@@ -150,7 +150,7 @@ private:
     void connectBoard();
     // Saves to SavePath, asking for one when it is empty. A failed write tells the player and
     // puts back `before`.
-    void save(const QString& before);
+    void save(QString before);
     void chooseLanguage(int language);
     // Unit of the clock label's size and the space the board needs, in units.
     QSize boardNeed() const;
