@@ -1,0 +1,76 @@
+"""Finds the board grid in a screenshot and gives the screen points of a puzzle's ink cells
+(mode "cells"), or checks that those cells read back black and the empty ones do not (mode "check"). The last argument is the main window's area on the screen: x,y,width,height.
+"""
+import sys
+
+PITCH = 15
+
+
+def read_ppm(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        if data[pos:pos + 1] == b"#":
+            pos = data.index(b"\n", pos)
+            continue
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    pos += 1
+    width, height, maxval = int(fields[1]), int(fields[2]), int(fields[3])
+    step = 1 if maxval < 256 else 2
+    pixels = data[pos:]
+    def at(x, y):
+        i = (y * width + x) * 3 * step
+        return tuple(pixels[i + k * step] for k in range(3))
+    return width, height, at
+
+
+def read_picture(path):
+    lines = open(path, encoding="utf-8").read().split("\n")
+    rows = lines[lines.index("") + 1:]
+    return [r for r in rows if r]
+
+
+def find_grid(area, at, cols):
+    """The grid's top border is the window's first black line as long as the grid is wide."""
+    left, top, width, height = area
+    span = PITCH * cols
+    for y in range(top, top + height):
+        run = 0
+        for x in range(left, left + width):
+            if at(x, y) == (0, 0, 0):
+                run += 1
+                if run >= span:
+                    return x - run + 1, y
+            else:
+                run = 0
+    sys.exit("no board grid found in the screenshot")
+
+
+def main():
+    shot, picture_path, mode, area = sys.argv[1:5]
+    _, _, at = read_ppm(shot)
+    rows = read_picture(picture_path)
+    left, top = find_grid([int(v) for v in area.split(",")], at, len(rows[0]))
+    centre = lambda r, c: (left + PITCH * c + 8, top + PITCH * r + 8)
+    if mode == "cells":
+        print(" ".join("%d,%d" % centre(r, c) for r, row in enumerate(rows)
+                       for c, ch in enumerate(row) if ch == "#"))
+        return
+    wrong = []
+    for r, row in enumerate(rows):
+        for c, ch in enumerate(row):
+            black = at(*centre(r, c)) == (0, 0, 0)
+            if black != (ch == "#"):
+                wrong.append((r + 1, c + 1))
+    if wrong:
+        sys.exit("cells reading back wrong: %s" % wrong)
+
+
+main()

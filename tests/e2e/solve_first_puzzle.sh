@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Plays puzzle 1 through the real program on a virtual screen: chooses it in the selection
+# dialog, paints every ink cell with mouse clicks, and expects the board to read back painted and
+# the congratulation to appear. Run under xvfb-run; arguments: the program folder, the puzzles folder.
+set -euo pipefail
+bin=$1
+puzzles=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+work=$(mktemp -d)
+pid=
+cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+
+# A settings store of our own: no language dialog, English, puzzle 1 offered.
+export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+mkdir -p "$XDG_CONFIG_HOME/Vemora"
+printf '[start]\nLengDialog=0\nleng=3\nnumber%%20kros=1\n' >"$XDG_CONFIG_HOME/Vemora/Vemora.conf"
+unset QT_QPA_PLATFORM
+
+wait_window() { # name pattern -> window id of a visible window
+    for _ in $(seq 1 100); do
+        if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "no visible window named '$1'" >&2
+    return 1
+}
+
+"$bin/vemora" &
+pid=$!
+
+dialog=$(wait_window '^Vemora$')
+xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+sleep 0.3
+xdotool key Return
+main=$(wait_window '^Vemora №1$')
+echo "puzzle 1 is on the board"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+area="$X,$Y,$WIDTH,$HEIGHT"
+sleep 0.5
+
+picture=$(ls "$puzzles"/001-*.txt)
+import -window root "$work/before.ppm"
+cells=$(python3 "$here/board_points.py" "$work/before.ppm" "$picture" cells "$area")
+for point in $cells; do
+    xdotool mousemove "${point%,*}" "${point#*,}" click 1
+    sleep 0.05
+done
+sleep 0.3
+echo "painted the ink cells"
+
+# The last click completes the picture: the congratulation shows; once it is closed the
+# board must read back exactly the picture.
+wait_window '^Vemora$' >/dev/null
+xdotool key Return
+sleep 0.3
+import -window root "$work/after.ppm"
+python3 "$here/board_points.py" "$work/after.ppm" "$picture" check "$area"
+echo "puzzle 1 solved by mouse"
