@@ -1,0 +1,146 @@
+// A player's whole way through the real windows: start, the selection dialog, the board, a
+// puzzle of the collection solved by mouse presses, and the congratulation.
+#include "UiFixture.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+
+#include "board/Board.h"
+#include "data/PuzzleFiles.h"
+#include "dialogs/kros_run.h"
+#include "shell/Form1.h"
+
+namespace vemora::test {
+namespace {
+
+using namespace BoardGeometry;
+
+// The palette label that chooses each colour code.
+int paletteIndex(uint8_t code)
+{
+    switch (code) {
+    case Cell::Yellow: return 1;
+    case Cell::Red: return 2;
+    case Cell::Green: return 3;
+    case Cell::Blue: return 4;
+    default: return 0;
+    }
+}
+
+class EndToEndTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        store->SaveSetting("LengDialog", "0");
+        store->SaveSetting("leng", "3");
+        // The shipped collection when the build made it; otherwise two small puzzles of our own.
+#ifdef VEMORA_COLLECTION
+        if (QFile::exists(VEMORA_COLLECTION))
+            QFile::copy(VEMORA_COLLECTION, dir.filePath("Vemora.dat"));
+#endif
+        if (!QFile::exists(dir.filePath("Vemora.dat")))
+            setCollection({{"01110", "10001", "11111", "10001", "10001"}, {"0220", "3113", "4554"}});
+    }
+
+    // The number of the smallest puzzle of the collection, colour or black-and-white.
+    int smallestPuzzle(bool colour)
+    {
+        const int count = countPuzzles(dir.filePath("Vemora.dat").toStdString()).count;
+        LoadContext ctx;
+        ctx.collection = dir.filePath("Vemora.dat").toStdString();
+        ctx.clock = &platform->clockValue;
+        ctx.screen.measure = [] { return ScreenTwips{1e6, 1e6}; };
+        ctx.report = [](const std::string&) {};
+        int best = 0, bestCells = 1 << 30;
+        for (int n = 1; n <= count; ++n) {
+            Module1 scratch;
+            if (!OpenData(scratch, std::to_string(n), ctx).ok())
+                continue;
+            const int cells = scratch.RowCount * scratch.ColCount;
+            if ((scratch.ColorFlag == 255) == colour && cells < bestCells) {
+                best = n;
+                bestCells = cells;
+            }
+        }
+        return best;
+    }
+
+    // Paints every run of every row as a player does: the run's colour from the palette, a click
+    // on its first cell and a Shift-click on its last.
+    void solveByMouse(Form1& f)
+    {
+        for (int r = 1; r <= m.RowCount; ++r) {
+            int c = 1;
+            while (c <= m.ColCount) {
+                const uint8_t code = m.Solution(r, c);
+                int end = c;
+                while (end < m.ColCount && m.Solution(r, end + 1) == code)
+                    ++end;
+                if (!isEmptyCode(code)) {
+                    if (m.ColorFlag == 255) {
+                        hover(f, f.LabCol[0]);
+                        clickOn(f, f.LabCol[size_t(paletteIndex(code))]);
+                    }
+                    click(f, cellPoint(r, c));
+                    if (end > c)
+                        click(f, cellPoint(r, end), Qt::LeftButton, Qt::ShiftModifier);
+                }
+                c = end + 1;
+            }
+        }
+    }
+};
+
+TEST_F(EndToEndTest, APlayerSolvesCollectionPuzzlesWithTheMouse)
+{
+    for (bool colour : {false, true}) {
+        SCOPED_TRACE(colour ? "colour" : "black and white");
+        const int number = smallestPuzzle(colour);
+        ASSERT_GT(number, 0);
+        SCOPED_TRACE(number);
+        platform->messages.clear();
+
+        makeApp().start();
+        kros_run* d = app->selection();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(d->isVisible());
+        d->me1->selectAll();
+        QTest::keyClicks(d->me1, QString::number(number));
+        QTest::mouseClick(d->Command1, Qt::LeftButton);
+        processEvents();
+
+        Form1* f = app->mainWindow();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->isVisible());
+        EXPECT_EQ(m.PuzzleId, "tolv" + std::to_string(number));
+        EXPECT_EQ(f->windowTitle(), "Vemora №" + QString::number(number));
+
+        solveByMouse(*f);
+        EXPECT_TRUE(f->FlagEnd);
+        EXPECT_TRUE(f->printfr->isEnabled());
+        ASSERT_FALSE(platform->messages.empty());
+        EXPECT_EQ(platform->messages.back().text, "Поздравляем! Вы разгадали головоломку!");
+        // What the player sees is the picture: every ink cell in its colour, the rest untouched.
+        for (int r = 1; r <= m.RowCount; ++r)
+            for (int c = 1; c <= m.ColCount; ++c) {
+                const uint8_t code = m.Solution(r, c);
+                Color want = f->board().backColor();
+                if (!isEmptyCode(code))
+                    colorOfCode(code, want);
+                const Color seen = f->canvas().point(sample(c), sample(r));
+                if (!isEmptyCode(code) || seen != resolveColor(Colors::GrayText))  // the watermark may show
+                    ASSERT_EQ(seen, want) << "row " << r << " column " << c;
+            }
+        app.reset();
+        processEvents();
+    }
+}
+
+}  // namespace
+}  // namespace vemora::test
