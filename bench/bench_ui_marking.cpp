@@ -1,0 +1,144 @@
+// Speed of marking on the largest board, 99 x 99 with every cell painted: a Ctrl press (the
+// cell, the grid-area repaint and all marks again), a 99-cell line fill with its undo record,
+// its undo, and the solved test after a press.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+#include "board/Board.h"
+#include "board/Marking.h"
+#include "shell/App.h"
+#include "shell/Form1.h"
+#include "shell/ScriptedPlatform.h"
+#include "shell/Toolkit.h"
+
+namespace {
+
+using namespace vemora;
+using namespace vemora::BoardGeometry;
+
+QApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "bench_ui_marking";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform's notes on window features would bury the figures.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtDebugMsg && type != QtInfoMsg && !text.startsWith("This plugin does not support"))
+            fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    static QApplication app(argc, argv);
+    static const bool fonts = (installFontSubstitutes(), true);
+    (void)fonts;
+    return app;
+}
+
+// A 99 x 99 puzzle of 15 runs per line, its board painted in all six mark colours and drawn.
+struct PaintedBoard {
+    PaintedBoard()
+    {
+        application();
+        platform.folder = dir.path();
+        app = std::make_unique<App>(platform, m);
+        const int n = 99, runs = 15;
+        m.Language = 3;
+        m.PuzzleId = "tolv7";
+        m.RowCount = n;
+        m.ColCount = n;
+        m.Solution.reset(n, n, Cell::Blank);
+        for (int r = 1; r <= n; ++r)
+            for (int c = 1; c <= n; ++c)
+                if (((r - 1) * 2 * runs / n + (c - 1) * 2 * runs / n) % 2 == 1)
+                    m.Solution(r, c) = Cell::Black;
+        m.MaxRowClues = 1;
+        m.MaxColClues = 1;
+        DimData(m, [](const std::string&) {});
+        m.Board.reset(n, n, Cell::Untouched);
+        app->showMainWindow();
+        form = app->mainWindow();
+        for (int r = 1; r <= n; ++r)
+            for (int c = 1; c <= n; ++c)
+                m.Board(r, c) = uint8_t((r + c) % 6);
+        form->Rek();
+        form->board().RedrawCells();
+    }
+    QTemporaryDir dir;
+    MemorySettingsStore store;
+    ScriptedPlatform platform{store};
+    Module1 m;
+    std::unique_ptr<App> app;
+    Form1* form = nullptr;
+};
+
+// The middle of a cell, in board units.
+double at(int index) { return left(index) + 7.0; }
+
+void BM_CtrlPress_Painted99x99(benchmark::State& state)
+{
+    PaintedBoard b;
+    Form1& f = *b.form;
+    const int r = 50, c = 50;
+    for (auto _ : state) {
+        f.Form_MouseDown(1, 2, at(c), at(r));
+        state.PauseTiming();
+        f.Form_MouseDown(1, 0, at(c), at(r));  // painted again for the next round
+        state.ResumeTiming();
+    }
+    if (b.m.Board(r, c) != Cell::Black)
+        state.SkipWithError("the cell was not painted again");
+}
+BENCHMARK(BM_CtrlPress_Painted99x99)->Unit(benchmark::kMicrosecond);
+
+void BM_LineFill99WithUndoRecord(benchmark::State& state)
+{
+    PaintedBoard b;
+    Form1& f = *b.form;
+    Marking& marking = f.marking();
+    const int r = 40;
+    for (auto _ : state) {
+        // The anchor: the row's first cell, pressed with the same palette colour.
+        marking.LastX = int16_t(anchor(1));
+        marking.LastY = int16_t(anchor(r));
+        marking.LastColor = 0;
+        f.Form_MouseDown(1, 1, at(99), at(r));
+    }
+    if (marking.Undo1 != 99)
+        state.SkipWithError("the line was not filled");
+}
+BENCHMARK(BM_LineFill99WithUndoRecord)->Unit(benchmark::kMicrosecond);
+
+void BM_UndoLine99(benchmark::State& state)
+{
+    PaintedBoard b;
+    Form1& f = *b.form;
+    f.marking().LastX = int16_t(anchor(1));
+    f.marking().LastY = int16_t(anchor(40));
+    f.Form_MouseDown(1, 1, at(99), at(40));
+    for (auto _ : state)
+        f.Undo();
+}
+BENCHMARK(BM_UndoLine99)->Unit(benchmark::kMicrosecond);
+
+// The board matches the picture in every cell but the last one compared: the whole board is read.
+void BM_SolvedTest99x99(benchmark::State& state)
+{
+    PaintedBoard b;
+    Form1& f = *b.form;
+    b.m.Board = b.m.Solution;
+    b.m.Board(99, 99) = b.m.Solution(99, 99) == Cell::Black ? Cell::Red : Cell::Black;
+    for (auto _ : state) {
+        f.solvedTest();
+        benchmark::DoNotOptimize(f.FlagEnd);
+    }
+    if (f.FlagEnd)
+        state.SkipWithError("the board was found solved");
+}
+BENCHMARK(BM_SolvedTest99x99)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
