@@ -432,3 +432,23 @@ TEST_F(PuzzleFiles, AddingAPuzzleToTheCollection)
     EXPECT_EQ(readFile(collection), now);
     EXPECT_EQ(m.PuzzleCount, 3);
 }
+
+TEST_F(PuzzleFiles, AddingRefusesARowThatScramblesIntoTheMarker)
+{
+    // Under this key the row scrambles into text holding "tolv": stored, it would end the new
+    // puzzle at that row when read back.
+    setenv("VEMORA_KEY", "Probakl1206", 1);
+    writeFile(collection, record(1, Cross) + "tolvend\r\n");
+    const std::string before = readFile(collection);
+    const std::string row = "000000000000000051000000000000";
+    m.RowCount = 2;
+    m.ColCount = 30;
+    m.Solution = CellGrid(2, 30, Cell::Black);
+    for (int c = 1; c <= 30; ++c)
+        m.Solution(1, c) = static_cast<uint8_t>(row[c - 1] - '0');
+    const SaveResult result = appendToCollection(m, collection, collection);
+    unsetenv("VEMORA_KEY");
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.message.find("Row 1"), std::string::npos) << result.message;
+    EXPECT_EQ(readFile(collection), before);
+}

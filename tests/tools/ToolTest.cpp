@@ -269,3 +269,22 @@ TEST_F(toolsCli, TheProgramExitsWithTheStatus)
     EXPECT_NE(
         std::system(("\"" + exe + "\" check \"" + (dir / "missing.dat").string() + "\"" + quiet).c_str()), 0);
 }
+
+// Under this key the first row below scrambles into text holding "tolv", which would end the
+// puzzle early in the game's reader; the row must be redrawn.
+TEST_F(toolsCli, CheckAndPackRefuseARowThatScramblesIntoTheMarker)
+{
+    setenv("VEMORA_KEY", "Probakl1206", 1);
+    const std::string file = source("011-marker.txt", std::string(16, '#') + "B." + std::string(12, '#') +
+                                                          "\n" + std::string(30, '#') + "\n");
+    const Outcome checked = tool({"check", file});
+    const fs::path dat = dir / "Vemora.dat";
+    const Outcome packed = tool({"pack", file, "-o", dat.string()});
+    unsetenv("VEMORA_KEY");
+    EXPECT_EQ(checked.status, 1);
+    EXPECT_NE(checked.out.find("row 1: its scrambled form contains \"tolv\""), std::string::npos)
+        << checked.out;
+    EXPECT_EQ(packed.status, 1);
+    EXPECT_NE(packed.err.find("contains \"tolv\""), std::string::npos) << packed.err;
+    EXPECT_FALSE(fs::exists(dat));
+}
