@@ -1,0 +1,215 @@
+#!/usr/bin/env python3
+"""Plays the real game executable on an X display with xdotool, as a player would.
+
+    xvfb_play.py test BUILD_BIN PUZZLES_DIR
+        Opens puzzle 1 of the shipped collection through the selection dialog, solves it with
+        mouse clicks and Shift-clicks, and checks the screen (cells read back at known pixels)
+        and the congratulation box. Exit status 0 on success.
+
+    xvfb_play.py screenshots BUILD_BIN PUZZLES_DIR OUT_DIR
+        Takes the screenshots of docs/: the selection dialog, boards in English and Russian,
+        and a colour puzzle being solved.
+
+Run it under a display of its own: xvfb-run -a -s '-screen 0 1280x1024x24' xvfb_play.py ...
+It needs xdotool and ImageMagick (import, convert). Settings go to a temporary folder.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+PITCH, ORIGIN = 15, 27
+CODES = {'#': 0, '.': 1, 'R': 2, 'Y': 3, 'G': 4, 'B': 5}
+PALETTE_INDEX = {0: 0, 3: 1, 2: 2, 4: 3, 5: 4}  # colour code -> palette label
+PALETTE_TOPS = [43, 58, 76, 94, 112]            # swatch, then the open list
+COLOURS = {0: (0, 0, 0), 1: (255, 255, 255), 2: (255, 0, 0), 3: (255, 255, 0), 4: (0, 255, 0),
+           5: (0, 0, 255)}
+
+
+def run(*args, check=True):
+    return subprocess.run(args, check=check, capture_output=True, text=True).stdout
+
+
+def picture(puzzles_dir, number):
+    name = next(f for f in sorted(os.listdir(puzzles_dir)) if f.startswith('%03d-' % number))
+    with open(os.path.join(puzzles_dir, name)) as f:
+        lines = f.read().split('\n')
+    rows = [l for l in lines[lines.index('') + 1:] if l.strip()]
+    return [[CODES[ch] for ch in row] for row in rows]
+
+
+class Game:
+    def __init__(self, bin_dir, language=3, absolute=False):
+        self.config = tempfile.mkdtemp(prefix='vemora-xvfb-')
+        os.makedirs(os.path.join(self.config, 'Vemora'))
+        with open(os.path.join(self.config, 'Vemora', 'Vemora.conf'), 'w') as f:
+            f.write('[start]\nLengDialog=0\nleng=%d\nx*y Absolute=%s\n' % (language, absolute))
+        env = dict(os.environ, XDG_CONFIG_HOME=self.config)
+        self.proc = subprocess.Popen([os.path.join(bin_dir, 'vemora')], env=env,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.board_offset = None
+
+    def close(self):
+        self.proc.kill()
+        self.proc.wait()
+        shutil.rmtree(self.config, ignore_errors=True)
+
+    def window(self, name, timeout=10):
+        """The id of the shown window whose title is `name` exactly."""
+        end = time.time() + timeout
+        while time.time() < end:
+            ids = run('xdotool', 'search', '--onlyvisible', '--name', '^%s$' % name, check=False).split()
+            if ids:
+                return ids[-1]
+            time.sleep(0.1)
+        raise RuntimeError('no window named %r' % name)
+
+    def shot(self, wid, path):
+        run('import', '-window', wid, path)
+
+    def pixel(self, png, x, y):
+        out = run('convert', png, '-crop', '1x1+%d+%d' % (x, y), '-depth', '8', 'txt:-')
+        rgb = out.split('\n')[1].split('(')[1].split(')')[0].split(',')
+        return tuple(int(float(v)) for v in rgb[:3])
+
+    def choose(self, number):
+        dialog = self.window('Vemora')
+        run('xdotool', 'windowactivate', '--sync', dialog, check=False)
+        run('xdotool', 'key', '--window', dialog, 'ctrl+a')
+        run('xdotool', 'type', '--window', dialog, str(number))
+        run('xdotool', 'key', '--window', dialog, 'Return')
+
+    def find_board(self, wid):
+        """The board's top-left in the window: the grid's black corner lies at board (27, 27)."""
+        path = os.path.join(self.config, 'find.png')
+        self.shot(wid, path)
+        for dy in range(0, 60):
+            if self.pixel(path, ORIGIN, ORIGIN + dy) == (0, 0, 0) and \
+                    self.pixel(path, ORIGIN + 5, ORIGIN + dy) == (0, 0, 0):
+                self.board_offset = dy
+                return
+        raise RuntimeError('grid not found')
+
+    def at(self, wid, x, y, button=1, keys=None):
+        run('xdotool', 'mousemove', '--window', wid, str(x), str(y + self.board_offset))
+        if keys:
+            run('xdotool', 'keydown', keys)
+        run('xdotool', 'click', str(button))
+        if keys:
+            run('xdotool', 'keyup', keys)
+
+    def cell(self, wid, r, c, button=1, keys=None):
+        self.at(wid, PITCH * c + 19, PITCH * r + 19, button, keys)
+
+    def move_to_cell(self, wid, r, c):
+        run('xdotool', 'mousemove', '--window', wid, str(PITCH * c + 19), str(PITCH * r + 19 + self.board_offset))
+
+    def colour(self, wid, code):
+        run('xdotool', 'mousemove', '--window', wid, '14', str(PALETTE_TOPS[0] + 9 + self.board_offset))
+        time.sleep(0.1)
+        self.at(wid, 14, PALETTE_TOPS[PALETTE_INDEX[code]] + 9)
+
+    def paint_rows(self, wid, pic, rows, colour_puzzle):
+        for r in rows:
+            row = pic[r - 1]
+            c = 1
+            while c <= len(row):
+                code, end = row[c - 1], c
+                while end < len(row) and row[end] == code:
+                    end += 1
+                if code != 1:
+                    if colour_puzzle:
+                        self.colour(wid, code)
+                    self.cell(wid, r, c)
+                    if end > c:
+                        self.cell(wid, r, end, keys='shift')
+                c = end + 1
+
+
+def test(bin_dir, puzzles_dir):
+    pic = picture(puzzles_dir, 1)
+    game = Game(bin_dir)
+    try:
+        game.choose(1)
+        board = game.window('Vemora №1')
+        time.sleep(0.5)
+        game.find_board(board)
+        game.paint_rows(board, pic, range(1, len(pic) + 1), False)
+        time.sleep(0.5)
+        path = os.path.join(game.config, 'solved.png')
+        game.shot(board, path)
+        failures = []
+        for r, row in enumerate(pic, 1):
+            for c, code in enumerate(row, 1):
+                seen = game.pixel(path, PITCH * c + 22, PITCH * r + 22 + game.board_offset)
+                if code != 1 and seen != COLOURS[code]:
+                    failures.append('cell %d,%d shows %s' % (r, c, seen))
+        # The congratulation is a message box titled with the program's name.
+        game.window('Vemora', timeout=5)
+        if failures:
+            print('\n'.join(failures))
+            return 1
+        print('solved puzzle 1 through the real window')
+        return 0
+    finally:
+        game.close()
+
+
+def screenshots(bin_dir, puzzles_dir, out):
+    def board_shot(number, language, name):
+        game = Game(bin_dir, language)
+        try:
+            game.choose(number)
+            wid = game.window('Vemora №%d' % number if language == 3 else 'Vemora №%d' % number)
+            time.sleep(1.5)
+            colour_notice(game)
+            game.shot(wid, os.path.join(out, name))
+        finally:
+            game.close()
+
+    def colour_notice(game):
+        ids = run('xdotool', 'search', '--onlyvisible', '--name', 'Цветная головоломка', check=False).split()
+        for wid in ids:
+            run('xdotool', 'key', '--window', wid, 'Return', check=False)
+        time.sleep(0.3)
+
+    game = Game(bin_dir)
+    try:
+        dialog = game.window('Vemora')
+        time.sleep(0.5)
+        game.shot(dialog, os.path.join(out, 'selection-dialog.png'))
+    finally:
+        game.close()
+    board_shot(17, 3, 'board-bw-en.png')
+    board_shot(17, 1, 'board-bw-ru.png')
+    board_shot(24, 3, 'board-colour-en.png')
+    board_shot(24, 1, 'board-colour-ru.png')
+
+    # A colour puzzle half solved, the readouts following the pointer.
+    pic = picture(puzzles_dir, 24)
+    game = Game(bin_dir, 3, absolute=True)
+    try:
+        game.choose(24)
+        wid = game.window('Vemora №24')
+        time.sleep(1.5)
+        colour_notice(game)
+        game.find_board(wid)
+        game.paint_rows(wid, pic, range(1, 12), True)
+        game.cell(wid, 13, 3, button=3)
+        game.move_to_cell(wid, 13, 9)
+        time.sleep(0.5)
+        game.shot(wid, os.path.join(out, 'board-playing.png'))
+    finally:
+        game.close()
+    return 0
+
+
+if __name__ == '__main__':
+    if len(sys.argv) >= 4 and sys.argv[1] == 'test':
+        sys.exit(test(sys.argv[2], sys.argv[3]))
+    if len(sys.argv) >= 5 and sys.argv[1] == 'screenshots':
+        sys.exit(screenshots(sys.argv[2], sys.argv[3], sys.argv[4]))
+    print(__doc__)
+    sys.exit(2)
