@@ -10,7 +10,9 @@
         Takes the screenshots of docs/: the selection dialog, boards in English and Russian,
         and a colour puzzle being solved.
 
-Run it under a display of its own: xvfb-run -a -s '-screen 0 1280x1024x24' xvfb_play.py ...
+Run it under a display of its own: xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' xvfb_play.py ...
+(without -noreset the server resets whenever the last program leaves it, and a game started in
+that moment cannot connect).
 It needs xdotool and ImageMagick (import, convert). Settings go to a temporary folder.
 """
 import os
@@ -29,7 +31,10 @@ COLOURS = {0: (0, 0, 0), 1: (255, 255, 255), 2: (255, 0, 0), 3: (255, 255, 0), 4
 
 
 def run(*args, check=True):
-    return subprocess.run(args, check=check, capture_output=True, text=True).stdout
+    done = subprocess.run(args, capture_output=True, text=True)
+    if check and done.returncode != 0:
+        raise RuntimeError('%s failed: %s' % (' '.join(args), done.stderr.strip()))
+    return done.stdout
 
 
 def picture(puzzles_dir, number):
@@ -41,19 +46,29 @@ def picture(puzzles_dir, number):
 
 
 class Game:
-    def __init__(self, bin_dir, language=3, absolute=False):
+    def __init__(self, bin_dir, number=1, language=3, absolute=False):
         self.config = tempfile.mkdtemp(prefix='vemora-xvfb-')
         os.makedirs(os.path.join(self.config, 'Vemora'))
         with open(os.path.join(self.config, 'Vemora', 'Vemora.conf'), 'w') as f:
-            f.write('[start]\nLengDialog=0\nleng=%d\nx*y Absolute=%s\n' % (language, absolute))
+            # The selection dialog starts at the stored number, so choosing needs no typing.
+            f.write('[start]\nLengDialog=0\nleng=%d\nnumber%%20kros=%d\nx*y%%20Absolute=%s\n'
+                    % (language, number, 'True' if absolute else 'False'))
         env = dict(os.environ, XDG_CONFIG_HOME=self.config)
+        self.log = open(os.path.join(self.config, 'log.txt'), 'w+')
         self.proc = subprocess.Popen([os.path.join(bin_dir, 'vemora')], env=env,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                     stdout=self.log, stderr=subprocess.STDOUT)
         self.board_offset = None
+        self.number = number
 
     def close(self):
         self.proc.kill()
         self.proc.wait()
+        self.log.close()
+        # The server reuses the ids of a client that left: wait until its windows are gone, so
+        # the next game's search cannot find them.
+        end = time.time() + 5
+        while time.time() < end and run('xdotool', 'search', '--name', 'Vemora', check=False).split():
+            time.sleep(0.1)
         shutil.rmtree(self.config, ignore_errors=True)
 
     def window(self, name, timeout=10):
@@ -64,7 +79,11 @@ class Game:
             if ids:
                 return ids[-1]
             time.sleep(0.1)
-        raise RuntimeError('no window named %r' % name)
+        shown = run('xdotool', 'search', '--name', '.', check=False).split()
+        self.log.seek(0)
+        raise RuntimeError('no window named %r (game %s; windows %s)\n%s' % (
+            name, 'running' if self.proc.poll() is None else 'ended with %s' % self.proc.returncode,
+            [run('xdotool', 'getwindowname', w, check=False).strip() for w in shown], self.log.read()))
 
     def shot(self, wid, path):
         run('import', '-window', wid, path)
@@ -74,12 +93,25 @@ class Game:
         rgb = out.split('\n')[1].split('(')[1].split(')')[0].split(',')
         return tuple(int(float(v)) for v in rgb[:3])
 
-    def choose(self, number):
-        dialog = self.window('Vemora')
-        run('xdotool', 'windowactivate', '--sync', dialog, check=False)
-        run('xdotool', 'key', '--window', dialog, 'ctrl+a')
-        run('xdotool', 'type', '--window', dialog, str(number))
-        run('xdotool', 'key', '--window', dialog, 'Return')
+    def choose(self):
+        """Confirms the number that the selection dialog shows with a click on its OK button;
+        returns the board window."""
+        board = 'Vemora №%d' % self.number
+        for attempt in range(5):
+            try:
+                return self.window(board, timeout=0.5 if attempt == 0 else 3)
+            except RuntimeError:
+                pass
+            # A window found while the game is still starting may be replaced a moment later:
+            # look again until the click lands.
+            try:
+                dialog = self.window('Vemora')
+                time.sleep(0.5)
+                run('xdotool', 'mousemove', '--window', dialog, '51', '88')
+                run('xdotool', 'click', '1')
+            except RuntimeError:
+                pass
+        return self.window(board)
 
     def find_board(self, wid):
         """The board's top-left in the window: the grid's black corner lies at board (27, 27)."""
@@ -130,10 +162,9 @@ class Game:
 
 def test(bin_dir, puzzles_dir):
     pic = picture(puzzles_dir, 1)
-    game = Game(bin_dir)
+    game = Game(bin_dir, 1)
     try:
-        game.choose(1)
-        board = game.window('Vemora №1')
+        board = game.choose()
         time.sleep(0.5)
         game.find_board(board)
         game.paint_rows(board, pic, range(1, len(pic) + 1), False)
@@ -159,10 +190,9 @@ def test(bin_dir, puzzles_dir):
 
 def screenshots(bin_dir, puzzles_dir, out):
     def board_shot(number, language, name):
-        game = Game(bin_dir, language)
+        game = Game(bin_dir, number, language)
         try:
-            game.choose(number)
-            wid = game.window('Vemora №%d' % number if language == 3 else 'Vemora №%d' % number)
+            wid = game.choose()
             time.sleep(1.5)
             colour_notice(game)
             game.shot(wid, os.path.join(out, name))
@@ -172,7 +202,9 @@ def screenshots(bin_dir, puzzles_dir, out):
     def colour_notice(game):
         ids = run('xdotool', 'search', '--onlyvisible', '--name', 'Цветная головоломка', check=False).split()
         for wid in ids:
-            run('xdotool', 'key', '--window', wid, 'Return', check=False)
+            # A key sent to a window is not one typed: give the box the focus, then type.
+            run('xdotool', 'windowfocus', '--sync', wid, check=False)
+            run('xdotool', 'key', 'Return', check=False)
         time.sleep(0.3)
 
     game = Game(bin_dir)
@@ -189,10 +221,9 @@ def screenshots(bin_dir, puzzles_dir, out):
 
     # A colour puzzle half solved, the readouts following the pointer.
     pic = picture(puzzles_dir, 24)
-    game = Game(bin_dir, 3, absolute=True)
+    game = Game(bin_dir, 24, 3, absolute=True)
     try:
-        game.choose(24)
-        wid = game.window('Vemora №24')
+        wid = game.choose()
         time.sleep(1.5)
         colour_notice(game)
         game.find_board(wid)
