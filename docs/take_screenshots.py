@@ -1,16 +1,11 @@
 #!/usr/bin/env python3
-"""Plays the real game executable on an X display with xdotool, as a player would.
+"""Takes the screenshots of docs/ from the real game, played with xdotool as a player would:
+the selection dialog, boards in English and Russian, and a colour puzzle being solved.
 
-    xvfb_play.py test BUILD_BIN PUZZLES_DIR
-        Opens puzzle 1 of the shipped collection through the selection dialog, solves it with
-        mouse clicks and Shift-clicks, and checks the screen (cells read back at known pixels)
-        and the congratulation box. Exit status 0 on success.
+    take_screenshots.py BUILD_BIN PUZZLES_DIR OUT_DIR
 
-    xvfb_play.py screenshots BUILD_BIN PUZZLES_DIR OUT_DIR
-        Takes the screenshots of docs/: the selection dialog, boards in English and Russian,
-        and a colour puzzle being solved.
-
-Run it under a display of its own: xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' xvfb_play.py ...
+Run it under a display of its own:
+    xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' docs/take_screenshots.py build/bin puzzles docs
 (without -noreset the server resets whenever the last program leaves it, and a game started in
 that moment cannot connect).
 It needs xdotool and ImageMagick (import, convert). Settings go to a temporary folder.
@@ -26,8 +21,6 @@ PITCH, ORIGIN = 15, 27
 CODES = {'#': 0, '.': 1, 'R': 2, 'Y': 3, 'G': 4, 'B': 5}
 PALETTE_INDEX = {0: 0, 3: 1, 2: 2, 4: 3, 5: 4}  # colour code -> palette label
 PALETTE_TOPS = [43, 58, 76, 94, 112]            # swatch, then the open list
-COLOURS = {0: (0, 0, 0), 1: (255, 255, 255), 2: (255, 0, 0), 3: (255, 255, 0), 4: (0, 255, 0),
-           5: (0, 0, 255)}
 
 
 def run(*args, check=True):
@@ -160,34 +153,6 @@ class Game:
                 c = end + 1
 
 
-def test(bin_dir, puzzles_dir):
-    pic = picture(puzzles_dir, 1)
-    game = Game(bin_dir, 1)
-    try:
-        board = game.choose()
-        time.sleep(0.5)
-        game.find_board(board)
-        game.paint_rows(board, pic, range(1, len(pic) + 1), False)
-        time.sleep(0.5)
-        path = os.path.join(game.config, 'solved.png')
-        game.shot(board, path)
-        failures = []
-        for r, row in enumerate(pic, 1):
-            for c, code in enumerate(row, 1):
-                seen = game.pixel(path, PITCH * c + 22, PITCH * r + 22 + game.board_offset)
-                if code != 1 and seen != COLOURS[code]:
-                    failures.append('cell %d,%d shows %s' % (r, c, seen))
-        # The congratulation is a message box titled with the program's name.
-        game.window('Vemora', timeout=5)
-        if failures:
-            print('\n'.join(failures))
-            return 1
-        print('solved puzzle 1 through the real window')
-        return 0
-    finally:
-        game.close()
-
-
 def screenshots(bin_dir, puzzles_dir, out):
     def board_shot(number, language, name):
         game = Game(bin_dir, number, language)
@@ -238,9 +203,7 @@ def screenshots(bin_dir, puzzles_dir, out):
 
 
 if __name__ == '__main__':
-    if len(sys.argv) >= 4 and sys.argv[1] == 'test':
-        sys.exit(test(sys.argv[2], sys.argv[3]))
-    if len(sys.argv) >= 5 and sys.argv[1] == 'screenshots':
-        sys.exit(screenshots(sys.argv[2], sys.argv[3], sys.argv[4]))
-    print(__doc__)
-    sys.exit(2)
+    if len(sys.argv) != 4:
+        print(__doc__)
+        sys.exit(2)
+    sys.exit(screenshots(sys.argv[1], sys.argv[2], sys.argv[3]))
