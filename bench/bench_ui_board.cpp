@@ -137,4 +137,4 @@ void BM_StartToSelectionDialog(benchmark::State& state)
 }
 BENCHMARK(BM_StartToSelectionDialog)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

@@ -77,7 +77,10 @@ struct PaintedBoard {
 };
 
 // The middle of a cell, in board units.
-double at(int index) { return left(index) + 7.0; }
+double at(int index)
+{
+    return left(index) + 7.0;
+}
 
 void BM_CtrlPress_Painted99x99(benchmark::State& state)
 {
@@ -87,7 +90,7 @@ void BM_CtrlPress_Painted99x99(benchmark::State& state)
     for (auto _ : state) {
         f.Form_MouseDown(1, 2, at(c), at(r));
         state.PauseTiming();
-        f.Form_MouseDown(1, 0, at(c), at(r));  // painted again for the next round
+        f.Form_MouseDown(1, 0, at(c), at(r)); // painted again for the next round
         state.ResumeTiming();
     }
     if (b.m.Board(r, c) != Cell::Black)
@@ -141,4 +144,4 @@ void BM_SolvedTest99x99(benchmark::State& state)
 }
 BENCHMARK(BM_SolvedTest99x99)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

@@ -8,18 +8,24 @@ using namespace BoardGeometry;
 ClueLook clueLook(uint8_t runCode)
 {
     switch (runCode) {
-    case Cell::Black: return {Colors::White, Colors::Black, true};
-    case Cell::Red: return {Colors::Red, Colors::Yellow, true};
-    case Cell::Yellow: return {Colors::Yellow, Colors::Black, true};
-    case Cell::Green: return {Colors::Green, Colors::Black, true};
-    case Cell::Blue: return {Colors::Blue, Colors::White, true};
-    default: return {};
+    case Cell::Black:
+        return {Colors::White, Colors::Black, true};
+    case Cell::Red:
+        return {Colors::Red, Colors::Yellow, true};
+    case Cell::Yellow:
+        return {Colors::Yellow, Colors::Black, true};
+    case Cell::Green:
+        return {Colors::Green, Colors::Black, true};
+    case Cell::Blue:
+        return {Colors::Blue, Colors::White, true};
+    default:
+        return {};
     }
 }
 
 bool colorOfCode(uint8_t code, Color& color)
 {
-    static const Color colors[] = {Colors::Black, Colors::White, Colors::Red,
+    static const Color colors[] = {Colors::Black,  Colors::White, Colors::Red,
                                    Colors::Yellow, Colors::Green, Colors::Blue};
     if (code > 5)
         return false;
@@ -30,13 +36,20 @@ bool colorOfCode(uint8_t code, Color& color)
 uint8_t codeOfColor(Color color)
 {
     switch (resolveColor(color)) {
-    case Colors::Black: return Cell::Black;
-    case Colors::White: return Cell::Blank;
-    case Colors::Red: return Cell::Red;
-    case Colors::Yellow: return Cell::Yellow;
-    case Colors::Green: return Cell::Green;
-    case Colors::Blue: return Cell::Blue;
-    default: return Cell::Untouched;
+    case Colors::Black:
+        return Cell::Black;
+    case Colors::White:
+        return Cell::Blank;
+    case Colors::Red:
+        return Cell::Red;
+    case Colors::Yellow:
+        return Cell::Yellow;
+    case Colors::Green:
+        return Cell::Green;
+    case Colors::Blue:
+        return Cell::Blue;
+    default:
+        return Cell::Untouched;
     }
 }
 
@@ -70,9 +83,11 @@ void Board::Setka()
     canvas_.line(Origin, Origin, Origin, bottom, Colors::Black);
     canvas_.line(Origin, Origin, right, Origin, Colors::Black);
     for (int k = 1; k <= C; ++k)
-        canvas_.line(Origin + Pitch * k, Origin, Origin + Pitch * k, bottom, k % 5 == 0 ? Colors::Red : Colors::Black);
+        canvas_.line(Origin + Pitch * k, Origin, Origin + Pitch * k, bottom,
+                     k % 5 == 0 ? Colors::Red : Colors::Black);
     for (int k = 1; k <= R; ++k)
-        canvas_.line(Origin, Origin + Pitch * k, right, Origin + Pitch * k, k % 5 == 0 ? Colors::Red : Colors::Black);
+        canvas_.line(Origin, Origin + Pitch * k, right, Origin + Pitch * k,
+                     k % 5 == 0 ? Colors::Red : Colors::Black);
 }
 
 void Board::printNumber(int x, int y, int length, Color color)
@@ -92,7 +107,8 @@ void Board::drawRowClue(int r, int k, Color& lastBox)
     const int left = BoardGeometry::left(m_.ColCount + k);
     const int top = BoardGeometry::top(r);
     canvas_.box(left + 2, top + 2, left + 14, top + 14, lastBox);
-    printNumber(run.length > 9 ? left - 1 : left + 2, top, run.length, look.known ? look.number : Colors::Black);
+    printNumber(run.length > 9 ? left - 1 : left + 2, top, run.length,
+                look.known ? look.number : Colors::Black);
     canvas_.line(left, top, left + 15, top, Colors::Green);
     canvas_.line(left, top + 15, left + 15, top + 15, Colors::Green);
     canvas_.line(left + 15, top, left + 15, top + 15, Colors::Green);
@@ -107,7 +123,8 @@ void Board::drawColClue(int c, int k, Color& lastBox)
     const int left = BoardGeometry::left(c);
     const int top = BoardGeometry::top(m_.RowCount + k);
     canvas_.box(left + 2, top + 2, left + 15, top + 14, lastBox);
-    printNumber(run.length > 9 ? left - 1 : left + 2, top, run.length, look.known ? look.number : Colors::Black);
+    printNumber(run.length > 9 ? left - 1 : left + 2, top, run.length,
+                look.known ? look.number : Colors::Black);
     canvas_.line(left, top, left, top + 15, Colors::Green);
     canvas_.line(left + 15, top, left + 15, top + 15, Colors::Green);
     canvas_.line(left, top + 15, left + 15, top + 15, Colors::Green);
@@ -136,11 +153,13 @@ void Board::REDRAWpro(uint8_t NumData, uint8_t NumLine, uint8_t numEl, uint8_t B
     if (NumData == 1) {
         canvas_.box(Pitch * C + Pitch * (k - 1) + 29, Pitch * NumLine + 29, Pitch * C + Pitch * (k - 1) + 41,
                     Pitch * NumLine + 41, box);
-        printNumber(Pitch * C + Pitch * k + (run.length > 9 ? 11 : 14), Pitch * NumLine + 27, run.length, number);
+        printNumber(Pitch * C + Pitch * k + (run.length > 9 ? 11 : 14), Pitch * NumLine + 27, run.length,
+                    number);
     } else {
         canvas_.box(Pitch * NumLine + 29, Pitch * R + Pitch * (k - 1) + 29, Pitch * NumLine + 42,
                     Pitch * R + Pitch * (k - 1) + 41, box);
-        printNumber(Pitch * NumLine + (run.length > 9 ? 26 : 29), Pitch * R + Pitch * k + 12, run.length, number);
+        printNumber(Pitch * NumLine + (run.length > 9 ? 26 : 29), Pitch * R + Pitch * k + 12, run.length,
+                    number);
     }
 }
 
@@ -165,4 +184,4 @@ void Board::drawRulers()
     }
 }
 
-}  // namespace vemora
+} // namespace vemora

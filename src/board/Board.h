@@ -14,14 +14,26 @@ namespace BoardGeometry {
 inline constexpr int Pitch = 15;
 inline constexpr int Origin = 27;
 // Left line of grid column c (c may run past the grid into the row clues).
-constexpr int left(int c) { return Pitch * c + 12; }
+constexpr int left(int c)
+{
+    return Pitch * c + 12;
+}
 // Top line of grid row r (r may run past the grid into the column clues).
-constexpr int top(int r) { return Pitch * r + 12; }
+constexpr int top(int r)
+{
+    return Pitch * r + 12;
+}
 // Anchor point of a cell: 3 units right of and below its top-left corner.
-constexpr int anchor(int index) { return Pitch * index + 15; }
+constexpr int anchor(int index)
+{
+    return Pitch * index + 15;
+}
 // Sample point of a cell, where its drawn colour is read back.
-constexpr int sample(int index) { return anchor(index) + 7; }
-}  // namespace BoardGeometry
+constexpr int sample(int index)
+{
+    return anchor(index) + 7;
+}
+} // namespace BoardGeometry
 
 // How a clue of a run colour is drawn; `known` is false for a code with no colour of its own.
 struct ClueLook {
@@ -69,4 +81,4 @@ private:
     Canvas& canvas_;
 };
 
-}  // namespace vemora
+} // namespace vemora

@@ -27,22 +27,27 @@ void BoardWidget::paintEvent(QPaintEvent* event)
     QPainter p(this);
     const QImage& img = canvas_.image();
     p.drawImage(event->rect(), img,
-                QRectF(event->rect().topLeft() * img.devicePixelRatio(), event->rect().size() * img.devicePixelRatio()));
+                QRectF(event->rect().topLeft() * img.devicePixelRatio(),
+                       event->rect().size() * img.devicePixelRatio()));
 }
 
 int shiftState(Qt::KeyboardModifiers modifiers)
 {
-    return ((modifiers & Qt::ShiftModifier) ? 1 : 0) + ((modifiers & Qt::ControlModifier) ? 2 : 0)
-           + ((modifiers & Qt::AltModifier) ? 4 : 0);
+    return ((modifiers & Qt::ShiftModifier) ? 1 : 0) + ((modifiers & Qt::ControlModifier) ? 2 : 0) +
+           ((modifiers & Qt::AltModifier) ? 4 : 0);
 }
 
 int buttonCode(Qt::MouseButton button)
 {
     switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -61,4 +66,4 @@ void BoardWidget::mouseMoveEvent(QMouseEvent* event)
     emit mouseMove(buttons, shiftState(event->modifiers()), event->position().x(), event->position().y());
 }
 
-}  // namespace vemora
+} // namespace vemora

@@ -34,4 +34,4 @@ private:
 int shiftState(Qt::KeyboardModifiers modifiers);
 int buttonCode(Qt::MouseButton button);
 
-}  // namespace vemora
+} // namespace vemora

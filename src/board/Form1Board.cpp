@@ -40,10 +40,10 @@ int boardKeyCode(const QKeyEvent& e)
 
 bool isModifierKey(int key)
 {
-    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta
-           || key == Qt::Key_AltGr;
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr;
 }
-}  // namespace
+} // namespace
 
 void Form1::connectBoard()
 {
@@ -114,7 +114,8 @@ void Form1::Undo()
 void Form1::Timer1_Timer()
 {
     const Module1& m = app_.state();
-    const long long seconds = clockSeconds(m.StartTime, LoadTime, app_.platform().clock().secondsSinceMidnight());
+    const long long seconds =
+        clockSeconds(m.StartTime, LoadTime, app_.platform().clock().secondsSinceMidnight());
     Lab1->setText(QString::fromStdString(timeText(seconds)));
 }
 
@@ -258,15 +259,16 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     // The mouse over a label belongs to the label: neither its presses nor its moves reach the
     // board under it.
-    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
-                       || type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                       type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
     for (int i = 0; i < 5; ++i)
         if (watched == LabCol[size_t(i)]) {
             if (type == QEvent::MouseMove)
                 LabCol_MouseMove(i);
             else if (type == QEvent::MouseButtonRelease) {
                 auto* e = static_cast<QMouseEvent*>(event);
-                if (e->button() == Qt::LeftButton && LabCol[size_t(i)]->rect().contains(e->position().toPoint()))
+                if (e->button() == Qt::LeftButton &&
+                    LabCol[size_t(i)]->rect().contains(e->position().toPoint()))
                     LabCol_Click(i);
             }
             return press || QMainWindow::eventFilter(watched, event);
@@ -288,4 +290,4 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-}  // namespace vemora
+} // namespace vemora

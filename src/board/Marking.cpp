@@ -13,9 +13,15 @@ namespace vemora {
 
 using namespace BoardGeometry;
 
-int roundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+int roundEven(double v)
+{
+    return static_cast<int>(std::nearbyint(v));
+}
 
-int pressAnchor(double v) { return roundEven(v + 2) / Pitch * Pitch; }
+int pressAnchor(double v)
+{
+    return roundEven(v + 2) / Pitch * Pitch;
+}
 
 bool Marking::isGridPress(double X, double Y) const
 {
@@ -30,7 +36,8 @@ Color Marking::previousColor(int X2, int Y2, bool fullRule) const
     const Color c = board_.canvas().point(X2 + 7, Y2 + 7);
     switch (c) {
     case Colors::Black:
-    case Colors::White: return c;
+    case Colors::White:
+        return c;
     case Colors::Red:
     case Colors::Green:
     case Colors::Blue:
@@ -38,7 +45,8 @@ Color Marking::previousColor(int X2, int Y2, bool fullRule) const
         if (fullRule)
             return c;
         break;
-    default: break;
+    default:
+        break;
     }
     return board_.backColor();
 }
@@ -109,7 +117,9 @@ void Marking::recordAndPaint(LineKind kind, int Button, int x1, int y1, int x2, 
 {
     const Module1& m = board_.state();
     const bool fill = kind == LineKind::Fill;
-    const Color paint = !fill ? board_.backColor() : Button == 1 ? static_cast<Color>(m.CurrentColor) : Colors::White;
+    const Color paint = !fill         ? board_.backColor()
+                        : Button == 1 ? static_cast<Color>(m.CurrentColor)
+                                      : Colors::White;
     const int count = (x2 - x1) / Pitch + (y2 - y1) / Pitch + 1;
     Undo1 = static_cast<uint8_t>(count);
     UndoList.assign(static_cast<size_t>(count), {});
@@ -136,8 +146,11 @@ void Marking::Undo()
 
 namespace {
 // Clue switches take bytes; a position that gives none names no clue.
-bool fitsByte(int v) { return v >= 0 && v <= 255; }
-}  // namespace
+bool fitsByte(int v)
+{
+    return v >= 0 && v <= 255;
+}
+} // namespace
 
 bool Marking::rowCluePress(int Button, double X, double Y)
 {
@@ -178,7 +191,10 @@ bool Marking::colCluePress(int Button, double X, double Y)
     return true;
 }
 
-int readoutCell(double v) { return roundEven(v - 12) / Pitch; }
+int readoutCell(double v)
+{
+    return roundEven(v - 12) / Pitch;
+}
 
 int relativeCount(int readout, int anchor, double v)
 {
@@ -187,4 +203,4 @@ int relativeCount(int readout, int anchor, double v)
     return std::abs(readout - anchor / Pitch + 2);
 }
 
-}  // namespace vemora
+} // namespace vemora

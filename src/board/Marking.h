@@ -78,4 +78,4 @@ int readoutCell(double v);
 // the pointer's cell, both cells included when they share the line.
 int relativeCount(int readout, int anchor, double v);
 
-}  // namespace vemora
+} // namespace vemora

@@ -48,7 +48,10 @@ void Form2::Form_Load()
     Pic2->setGeometry(Pic2->x(), 0, 1, Pic1->height());
 }
 
-void Form2::Label1_Click() { Pic2->move(Pic1->x(), Pic2->y()); }
+void Form2::Label1_Click()
+{
+    Pic2->move(Pic1->x(), Pic2->y());
+}
 
 bool Form2::eventFilter(QObject* watched, QEvent* event)
 {
@@ -57,4 +60,4 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-}  // namespace vemora
+} // namespace vemora

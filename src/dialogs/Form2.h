@@ -30,4 +30,4 @@ private:
     App& app_;
 };
 
-}  // namespace vemora
+} // namespace vemora

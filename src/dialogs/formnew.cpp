@@ -51,11 +51,11 @@ void bind(QLineEdit* box, SpinControl* spin)
         }
     });
 }
-}  // namespace
+} // namespace
 
 formnew::formnew(App& app)
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                           | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       app_(app)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -129,4 +129,4 @@ void formnew::closeEvent(QCloseEvent* event)
         f->show();
 }
 
-}  // namespace vemora
+} // namespace vemora

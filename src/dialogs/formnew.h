@@ -44,4 +44,4 @@ private:
     App& app_;
 };
 
-}  // namespace vemora
+} // namespace vemora

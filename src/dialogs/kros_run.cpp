@@ -41,18 +41,18 @@ QString pathFromCommandLine(QString text)
         text = text.mid(1, text.size() - 2);
     return text;
 }
-}  // namespace
+} // namespace
 
 kros_run::kros_run(App& app)
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                           | Qt::WindowCloseButtonHint),
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       app_(app)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(ProgramTitle);
     setWindowIcon(windowIcon());
     setFixedSize(twipsToPixels(4125), twipsToPixels(1455));
-    setAcceptDrops(true);  // declared a drop target; a dropped file does nothing
+    setAcceptDrops(true); // declared a drop target; a dropped file does nothing
 
     L1 = new QLabel(this);
     L1->setGeometry(twipsRect(75, 150, 2775, 615));
@@ -233,11 +233,15 @@ void kros_run::Command1_Click()
         app_.platform().MsgBox(outOfRangeText(m.Language) + QString::number(m.PuzzleCount), Msg::OKOnly);
 }
 
-void kros_run::Command2_Click() { close(); }
+void kros_run::Command2_Click()
+{
+    close();
+}
 
 void kros_run::Command3_Click()
 {
-    const QString path = app_.platform().openFileName(this, "Файлы кросвордов|*.krs", app_.platform().programFolder());
+    const QString path =
+        app_.platform().openFileName(this, "Файлы кросвордов|*.krs", app_.platform().programFolder());
     if (path.isEmpty())
         return;
     LoadAborted = false;
@@ -280,7 +284,10 @@ void kros_run::me1_LostFocus()
     }
 }
 
-void kros_run::UD1_Change() { TextCorrected = false; }
+void kros_run::UD1_Change()
+{
+    TextCorrected = false;
+}
 
 bool kros_run::eventFilter(QObject* watched, QEvent* event)
 {
@@ -290,7 +297,7 @@ bool kros_run::eventFilter(QObject* watched, QEvent* event)
             me1_GotFocus();
             break;
         case QEvent::MouseButtonRelease:
-            me1_GotFocus();  // me1_Click
+            me1_GotFocus(); // me1_Click
             break;
         case QEvent::FocusOut:
             me1_LostFocus();
@@ -328,4 +335,4 @@ void kros_run::closeEvent(QCloseEvent* event)
         app_.quitWhenNoWindows();
 }
 
-}  // namespace vemora
+} // namespace vemora

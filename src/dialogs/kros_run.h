@@ -21,9 +21,9 @@ public:
     // line) or ended the program; the dialog is then not to be shown.
     bool Form_Load();
 
-    void Command1_Click();  // confirm the number
-    void Command2_Click();  // cancel
-    void Command3_Click();  // open a saved puzzle
+    void Command1_Click(); // confirm the number
+    void Command2_Click(); // cancel
+    void Command3_Click(); // open a saved puzzle
     void me1_GotFocus();
     void me1_KeyDown(int key);
     void me1_LostFocus();
@@ -56,4 +56,4 @@ private:
     bool writingSpin_ = false;
 };
 
-}  // namespace vemora
+} // namespace vemora

@@ -2,8 +2,8 @@
 #include "shell/App.h"
 
 // own
-#include "dialogs/Form2.h"
 #include "data/Messages.h"
+#include "dialogs/Form2.h"
 #include "dialogs/formnew.h"
 #include "dialogs/kros_run.h"
 #include "shell/Form1.h"
@@ -25,7 +25,10 @@ Module1& sharedState()
     return state;
 }
 
-QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString fromUtf8(const std::string& s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 App::App(Platform& platform, Module1& state) : platform_(platform), m_(state) {}
 
@@ -39,10 +42,22 @@ App::~App()
         }
 }
 
-Form4* App::form4() const { return form4_; }
-kros_run* App::selection() const { return krosRun_; }
-Form1* App::mainWindow() const { return form1_; }
-Form2* App::loadingWindow() const { return form2_; }
+Form4* App::form4() const
+{
+    return form4_;
+}
+kros_run* App::selection() const
+{
+    return krosRun_;
+}
+Form1* App::mainWindow() const
+{
+    return form1_;
+}
+Form2* App::loadingWindow() const
+{
+    return form2_;
+}
 
 void App::start()
 {
@@ -126,7 +141,10 @@ void App::unloadMainWindow()
     }
 }
 
-formnew* App::newPuzzleDialog() const { return formnew_; }
+formnew* App::newPuzzleDialog() const
+{
+    return formnew_;
+}
 
 void App::showNewPuzzleDialog()
 {
@@ -164,9 +182,12 @@ LoadContext App::loadContext()
     };
     ctx.screen.ask = [this](const std::string& message) {
         switch (platform_.MsgBox(fromUtf8(message), Msg::AbortRetryIgnore)) {
-        case Msg::Retry: return ScreenAnswer::Retry;
-        case Msg::Ignore: return ScreenAnswer::Ignore;
-        default: return ScreenAnswer::Abort;
+        case Msg::Retry:
+            return ScreenAnswer::Retry;
+        case Msg::Ignore:
+            return ScreenAnswer::Ignore;
+        default:
+            return ScreenAnswer::Abort;
         }
     };
     ctx.report = [this](const std::string& message) { platform_.MsgBox(fromUtf8(message), Msg::OKOnly); };
@@ -205,14 +226,15 @@ void App::reportLoadFailure(const LoadResult& result)
     case LoadStatus::Missing:
         if (!std::filesystem::is_regular_file(collectionPath())) {
             platform_.MsgBox(fromUtf8(fileMessage(FileMessage::CollectionMissing, m_.Language,
-                                                 programFile(CollectionFileName).toStdString())),
+                                                  programFile(CollectionFileName).toStdString())),
                              Msg::OKOnly);
             endProgram(1);
             return;
         }
         [[fallthrough]];
     case LoadStatus::BadPuzzleFile:
-        platform_.MsgBox(result.message.empty() ? QString("The puzzle file cannot be read.") : fromUtf8(result.message),
+        platform_.MsgBox(result.message.empty() ? QString("The puzzle file cannot be read.")
+                                                : fromUtf8(result.message),
                          Msg::OKOnly);
         return;
     }
@@ -228,11 +250,11 @@ void App::quitWhenNoWindows()
 {
     QTimer::singleShot(0, this, [this] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && !qobject_cast<HelpViewer*>(w) && w->windowType() != Qt::Popup
-                && w->windowType() != Qt::ToolTip)
+            if (w->isVisible() && !qobject_cast<HelpViewer*>(w) && w->windowType() != Qt::Popup &&
+                w->windowType() != Qt::ToolTip)
                 return;
         platform_.quit();
     });
 }
 
-}  // namespace vemora
+} // namespace vemora

@@ -92,4 +92,4 @@ private:
     QPointer<formnew> formnew_;
 };
 
-}  // namespace vemora
+} // namespace vemora

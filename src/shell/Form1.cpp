@@ -43,12 +43,13 @@ QString puzzleDigits(const std::string& PuzzleId)
 {
     return PuzzleId.size() > 4 ? QString::fromStdString(PuzzleId.substr(4)).trimmed() : QString();
 }
-}  // namespace
+} // namespace
 
 Form1::Form1(App& app) : QMainWindow(nullptr), app_(app)
 {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(ProgramTitle);
     for (int i = 0; i < int(Im1.size()); ++i)
         Im1[size_t(i)] = QIcon(QPixmap::fromImage(iconFrame(i)));
@@ -66,9 +67,18 @@ Form1::Form1(App& app) : QMainWindow(nullptr), app_(app)
 
 Form1::~Form1() = default;
 
-Canvas& Form1::canvas() { return boardWidget_->canvas(); }
-int Form1::ScaleWidth() const { return boardWidget_->width(); }
-int Form1::ScaleHeight() const { return boardWidget_->height(); }
+Canvas& Form1::canvas()
+{
+    return boardWidget_->canvas();
+}
+int Form1::ScaleWidth() const
+{
+    return boardWidget_->width();
+}
+int Form1::ScaleHeight() const
+{
+    return boardWidget_->height();
+}
 
 void Form1::buildMenus()
 {
@@ -209,7 +219,8 @@ void Form1::Form_Load()
     Command1->hide();
     m.CurrentColor = 0;
     if (m.ColorFlag == 255) {
-        static const Color colors[] = {Colors::Black, Colors::Yellow, Colors::Red, Colors::Green, Colors::Blue};
+        static const Color colors[] = {Colors::Black, Colors::Yellow, Colors::Red, Colors::Green,
+                                       Colors::Blue};
         for (int i = 0; i < 5; ++i) {
             QPalette p = LabCol[size_t(i)]->palette();
             p.setColor(QPalette::Window, toQColor(colors[i]));
@@ -249,8 +260,10 @@ QSize Form1::boardNeed() const
     const int gridBottom = BoardGeometry::Pitch * m.RowCount + BoardGeometry::Origin;
     // Room for the last clue's outline, and for the clock right of the column clues and below
     // the row clues.
-    const int w = std::max(gridRight + BoardGeometry::Pitch * m.MaxRowClues + 3, gridRight + 2 + Lab1->width() + 5);
-    const int h = std::max(gridBottom + BoardGeometry::Pitch * m.MaxColClues + 3, gridBottom + 2 + Lab1->height());
+    const int w =
+        std::max(gridRight + BoardGeometry::Pitch * m.MaxRowClues + 3, gridRight + 2 + Lab1->width() + 5);
+    const int h =
+        std::max(gridBottom + BoardGeometry::Pitch * m.MaxColClues + 3, gridBottom + 2 + Lab1->height());
     // The picture buttons and the palette stay clear of each other on the smallest boards, and
     // a colour puzzle's open palette list fits in the window, so every colour can be chosen.
     const int paletteBottom = m.ColorFlag == 255 ? 112 + LabCol[4]->height() : LabCol[0]->geometry().bottom();
@@ -378,7 +391,10 @@ void Form1::LengForm1()
     boardWidget_->update();
 }
 
-void Form1::Rek() { vemora::Rek(*board_); }
+void Form1::Rek()
+{
+    vemora::Rek(*board_);
+}
 
 void Form1::ml_Click()
 {
@@ -392,9 +408,15 @@ void Form1::ml_Click()
     app.showSelection(true);
 }
 
-void Form1::mq_Click() { app_.endProgram(0); }
+void Form1::mq_Click()
+{
+    app_.endProgram(0);
+}
 
-void Form1::hm1_Click() { app_.showHelp(app_.applicationHelpFile, 0); }
+void Form1::hm1_Click()
+{
+    app_.showHelp(app_.applicationHelpFile, 0);
+}
 
 void Form1::minet_Click()
 {
@@ -426,10 +448,16 @@ bool namesCollection(const QString& fileName)
     return fileName.contains(QString::fromLatin1(CollectionFileName), Qt::CaseInsensitive);
 }
 
-int lastSeparator(const QString& path) { return std::max(path.lastIndexOf('/'), path.lastIndexOf('\\')); }
-}  // namespace
+int lastSeparator(const QString& path)
+{
+    return std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
+}
+} // namespace
 
-void Form1::C2_Click() { save(SavePath); }
+void Form1::C2_Click()
+{
+    save(SavePath);
+}
 
 void Form1::ms2_Click()
 {
@@ -453,8 +481,8 @@ void Form1::save(QString before)
 
     if (namesCollection(fileName)) {
         // The chosen collection is read as it is named; the program's own one is replaced.
-        const SaveResult r = appendToCollection(m, std::filesystem::path(SavePath.toStdU16String()),
-                                                app.collectionPath());
+        const SaveResult r =
+            appendToCollection(m, std::filesystem::path(SavePath.toStdU16String()), app.collectionPath());
         if (!r.ok) {
             SavePath = before;
             app.platform().MsgBox(fromUtf8(r.message), Msg::OKOnly);
@@ -467,7 +495,8 @@ void Form1::save(QString before)
     // Only the file name is lower-cased: the folder is the one the player chose, and on a
     // file system that tells capitals apart "Puzzles" is not "puzzles".
     SavePath = folder + fileName.toLower();
-    const SaveResult r = savePuzzleFile(m, std::filesystem::path(SavePath.toStdU16String()), app.platform().clock());
+    const SaveResult r =
+        savePuzzleFile(m, std::filesystem::path(SavePath.toStdU16String()), app.platform().clock());
     if (!r.ok) {
         // Nothing was replaced: the earlier file and the earlier path stay.
         SavePath = before;
@@ -498,9 +527,15 @@ void Form1::mnew_Click()
     app_.showNewPuzzleDialog();
 }
 
-void Form1::enterAuthoring() { CD1Filter = "Файл головоломки|*.krs|Добавить к *.dat|*.dat|Все типы|*.krs;*.dat"; }
+void Form1::enterAuthoring()
+{
+    CD1Filter = "Файл головоломки|*.krs|Добавить к *.dat|*.dat|Все типы|*.krs;*.dat";
+}
 
-void Form1::startIconAnimation() { Tim1.start(1); }
+void Form1::startIconAnimation()
+{
+    Tim1.start(1);
+}
 
 void Form1::FormIco()
 {
@@ -537,4 +572,4 @@ void Form1::closeEvent(QCloseEvent* event)
         app.quitWhenNoWindows();
 }
 
-}  // namespace vemora
+} // namespace vemora

@@ -77,7 +77,7 @@ public:
     void LabColSub();
     void F1_MouseMove();
     void c2_MouseMove();
-    void mxya_Click() {}  // the check mark turns itself over; the readout follows at the next move
+    void mxya_Click() {} // the check mark turns itself over; the readout follows at the next move
     void mxyo_Click() {}
     void Timer1_Timer();
     // Sets FlagEnd when Board matches the picture; a solved board enables printing it and
@@ -164,4 +164,4 @@ private:
     bool deleteAfterDrawing_ = false;
 };
 
-}  // namespace vemora
+} // namespace vemora

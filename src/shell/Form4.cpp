@@ -18,9 +18,10 @@
 
 namespace vemora {
 
-Form4::Form4(App& app) : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                                              | Qt::WindowCloseButtonHint),
-                         app_(app)
+Form4::Form4(App& app)
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      app_(app)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(windowIcon());
@@ -98,4 +99,4 @@ void Form4::closeEvent(QCloseEvent* event)
         app_.quitWhenNoWindows();
 }
 
-}  // namespace vemora
+} // namespace vemora

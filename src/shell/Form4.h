@@ -36,4 +36,4 @@ private:
     App& app_;
 };
 
-}  // namespace vemora
+} // namespace vemora

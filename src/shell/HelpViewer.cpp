@@ -29,7 +29,8 @@ bool HelpViewer::showFile(const QString& file, int context)
     file_ = file;
     browser_->setSearchPaths({QFileInfo(file).absolutePath()});
     browser_->setHtml(QString::fromUtf8(f.readAll()));
-    setWindowTitle(browser_->documentTitle().isEmpty() ? QFileInfo(file).fileName() : browser_->documentTitle());
+    setWindowTitle(browser_->documentTitle().isEmpty() ? QFileInfo(file).fileName()
+                                                       : browser_->documentTitle());
     show();
     raise();
     activateWindow();
@@ -39,6 +40,9 @@ bool HelpViewer::showFile(const QString& file, int context)
     return true;
 }
 
-QString HelpViewer::html() const { return browser_->toHtml(); }
+QString HelpViewer::html() const
+{
+    return browser_->toHtml();
+}
 
-}  // namespace vemora
+} // namespace vemora

@@ -22,4 +22,4 @@ private:
     QString file_;
 };
 
-}  // namespace vemora
+} // namespace vemora

@@ -16,10 +16,11 @@ void drawIconPicture(QPainter& p, int dy)
         for (int col = 0; col < 3; ++col) {
             const QRect cell(3 + col * 9, 3 + row * 9 + dy, 9, 9);
             p.fillRect(cell, Qt::black);
-            p.fillRect(cell.adjusted(1, 1, -1, -1), (row + col) % 2 == 0 ? QColor(255, 0, 0) : QColor(128, 0, 0));
+            p.fillRect(cell.adjusted(1, 1, -1, -1),
+                       (row + col) % 2 == 0 ? QColor(255, 0, 0) : QColor(128, 0, 0));
         }
 }
-}  // namespace
+} // namespace
 
 QImage iconFrame(int i)
 {
@@ -33,7 +34,10 @@ QImage iconFrame(int i)
     return img;
 }
 
-QIcon windowIcon() { return QIcon(QPixmap::fromImage(iconFrame(0))); }
+QIcon windowIcon()
+{
+    return QIcon(QPixmap::fromImage(iconFrame(0)));
+}
 
 QPixmap flagPicture(int index, QSize size)
 {
@@ -51,7 +55,7 @@ QPixmap flagPicture(int index, QSize size)
         }
     };
     switch (index) {
-    case 0: {  // United States: thirteen stripes and a blue canton with stars
+    case 0: { // United States: thirteen stripes and a blue canton with stars
         for (int k = 0; k < 13; ++k)
             p.fillRect(QRect(0, h * k / 13, w, h * (k + 1) / 13 - h * k / 13),
                        k % 2 == 0 ? QColor(178, 34, 52) : Qt::white);
@@ -59,22 +63,23 @@ QPixmap flagPicture(int index, QSize size)
         p.fillRect(canton, QColor(60, 59, 110));
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 5; ++x)
-                p.fillRect(QRect(canton.left() + 1 + x * canton.width() / 5, canton.top() + 1 + y * canton.height() / 4, 1, 1),
+                p.fillRect(QRect(canton.left() + 1 + x * canton.width() / 5,
+                                 canton.top() + 1 + y * canton.height() / 4, 1, 1),
                            Qt::white);
         break;
     }
-    case 1:  // Russia
+    case 1: // Russia
         hStripes({Qt::white, QColor(0, 57, 166), QColor(213, 43, 30)});
         break;
-    case 2:  // Ukraine
+    case 2: // Ukraine
         hStripes({QColor(0, 87, 183), QColor(255, 215, 0)});
         break;
-    case 3:  // France
+    case 3: // France
         p.fillRect(QRect(0, 0, w / 3, h), QColor(0, 35, 149));
         p.fillRect(QRect(w / 3, 0, w - 2 * (w / 3), h), Qt::white);
         p.fillRect(QRect(w - w / 3, 0, w / 3, h), QColor(237, 41, 57));
         break;
-    case 4:  // Germany
+    case 4: // Germany
         hStripes({Qt::black, QColor(221, 0, 0), QColor(255, 206, 0)});
         break;
     default:
@@ -85,4 +90,4 @@ QPixmap flagPicture(int index, QSize size)
     return pm;
 }
 
-}  // namespace vemora
+} // namespace vemora

@@ -15,4 +15,4 @@ QIcon windowIcon();
 // The flag of a language button, by button index: USA, Russia, Ukraine, France, Germany.
 QPixmap flagPicture(int index, QSize size);
 
-}  // namespace vemora
+} // namespace vemora

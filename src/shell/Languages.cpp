@@ -10,12 +10,11 @@
 namespace vemora {
 
 namespace {
-template <class T>
-const T* pick(const std::array<T, 5>& table, int language)
+template <class T> const T* pick(const std::array<T, 5>& table, int language)
 {
     return isLanguage(language) ? &table[size_t(language - 1)] : nullptr;
 }
-}  // namespace
+} // namespace
 
 const Form4Texts& form4Texts(int language)
 {
@@ -41,8 +40,8 @@ const KrosRunTexts* krosRunTexts(int language)
     static const std::array<KrosRunTexts, 5> t{{
         {"ДА", "Отмена", "Загрузить...", "Вызов сохранённой голдволомки", "Times New Roman cyr",
          "Введите номер голо- воломки, (от 1 до ", 15, "vemora-rus.hlp"},
-        {"Так", "Відміна", "Завантажити", "", "Times New Roman Cyr",
-         "Вкажіть номер голо- воломки,(від 1 до ", 15, "vemora-ukr.hlp"},
+        {"Так", "Відміна", "Завантажити", "", "Times New Roman Cyr", "Вкажіть номер голо- воломки,(від 1 до ",
+         15, "vemora-ukr.hlp"},
         {"OK", "Cancel", "Load...", "", "arial", "Input Puzzle num-           ber ( 1 ... ", 35,
          "vemora-engl.hlp"},
         {"Oui", "Suppression", "Charger...", "L'appel du casse-tête préservé", "arial",
@@ -56,12 +55,18 @@ const KrosRunTexts* krosRunTexts(int language)
 QString outOfRangeText(int language)
 {
     switch (language) {
-    case 1: return "Введите номер головоломки от 1 до ";
-    case 2: return "Введіть номер головоломки від 1 до ";
-    case 3: return "Insert Number Crossword  1 ... ";
-    case 4: return "Introduisent numéro du casse-tête de 1 jusqu'à";
-    case 5: return QString("Ein") + QChar(4) + "setzen Sie Nummer der Denkaufgabe von 1 bis zu";
-    default: return {};
+    case 1:
+        return "Введите номер головоломки от 1 до ";
+    case 2:
+        return "Введіть номер головоломки від 1 до ";
+    case 3:
+        return "Insert Number Crossword  1 ... ";
+    case 4:
+        return "Introduisent numéro du casse-tête de 1 jusqu'à";
+    case 5:
+        return QString("Ein") + QChar(4) + "setzen Sie Nummer der Denkaufgabe von 1 bis zu";
+    default:
+        return {};
     }
 }
 
@@ -80,25 +85,121 @@ const Form2Texts* form2Texts(int language)
 const Form1Texts* form1Texts(int language)
 {
     static const std::array<Form1Texts, 5> t{{
-        {"Файл", "Загрузить", "Сохранить", "Сохранить как...", "Печатать", "Чистый", "Текущий",
-         "Разгаданный", "Выход", "Сервис", "Возврат", "Координаты", "Абсолютные", "Относительные",
-         "Результаты", "Язык", "Окно при запуске", "Справка", "Справка", "О программе...", "Загрузить",
-         "Сохранить", "Vemora №"},
-        {"Файл", "Завантажити...", "Зберегти", "Зберегти як...", "Друкувати", "Чистий", "Поточний",
-         "Відгаданий", "Вихід", "Сервіс", "Повернення", "Координати", "Абсолютні", "Відносні",
-         "Результати", "Мова", "Вікно при запуску", "Допомога", "Допомога", "Автори...",
-         "Завантажити головоломку", "Зберегти головоломку", "Vemora №"},
-        {"File", "Load...", "Save", "Save as...", "Print", "Pure", "Current", "Solved", "Quit", "Option",
-         "Undo", "Coordinate...", "Absolute", "Relative", "Top 10", "Language", "The window at triggering",
-         "Help", "Help", "About...", "Load", "Save", "Vemora №"},
-        {"Fichier", "Charger", "Garder", "Garder comme...", "Taper", "Propre", "Courant", "Déviné",
-         "Sortie", "Service", "Restitution", "Coordonnées", "Absolu", "Relatif", "Résultats", "Langue",
-         "La fenêtre à la mise en marche", "Information", "Information", "Sur le programme...", "Charger",
-         "Garder", "Vemora №"},
-        {"Datei", "Zu beladen", "Aufzusparen", " wie Aufzusparen(zu sichern)... ", "Zu drucken", "Rein",
-         "Aktuell", "Erraten", "Ausgang", "Service", "Rückgabe", "koordinaten", "Absolut", "Relativ",
-         "Ergebnisse", "Sprache", "Das Fenster bei dem Start", "Hilfe", "Hilfe", " Über das Programm... ",
-         "Zu beladen", "Aufzusparen", " Vemora № "},
+        {"Файл",
+         "Загрузить",
+         "Сохранить",
+         "Сохранить как...",
+         "Печатать",
+         "Чистый",
+         "Текущий",
+         "Разгаданный",
+         "Выход",
+         "Сервис",
+         "Возврат",
+         "Координаты",
+         "Абсолютные",
+         "Относительные",
+         "Результаты",
+         "Язык",
+         "Окно при запуске",
+         "Справка",
+         "Справка",
+         "О программе...",
+         "Загрузить",
+         "Сохранить",
+         "Vemora №"},
+        {"Файл",
+         "Завантажити...",
+         "Зберегти",
+         "Зберегти як...",
+         "Друкувати",
+         "Чистий",
+         "Поточний",
+         "Відгаданий",
+         "Вихід",
+         "Сервіс",
+         "Повернення",
+         "Координати",
+         "Абсолютні",
+         "Відносні",
+         "Результати",
+         "Мова",
+         "Вікно при запуску",
+         "Допомога",
+         "Допомога",
+         "Автори...",
+         "Завантажити головоломку",
+         "Зберегти головоломку",
+         "Vemora №"},
+        {"File",
+         "Load...",
+         "Save",
+         "Save as...",
+         "Print",
+         "Pure",
+         "Current",
+         "Solved",
+         "Quit",
+         "Option",
+         "Undo",
+         "Coordinate...",
+         "Absolute",
+         "Relative",
+         "Top 10",
+         "Language",
+         "The window at triggering",
+         "Help",
+         "Help",
+         "About...",
+         "Load",
+         "Save",
+         "Vemora №"},
+        {"Fichier",
+         "Charger",
+         "Garder",
+         "Garder comme...",
+         "Taper",
+         "Propre",
+         "Courant",
+         "Déviné",
+         "Sortie",
+         "Service",
+         "Restitution",
+         "Coordonnées",
+         "Absolu",
+         "Relatif",
+         "Résultats",
+         "Langue",
+         "La fenêtre à la mise en marche",
+         "Information",
+         "Information",
+         "Sur le programme...",
+         "Charger",
+         "Garder",
+         "Vemora №"},
+        {"Datei",
+         "Zu beladen",
+         "Aufzusparen",
+         " wie Aufzusparen(zu sichern)... ",
+         "Zu drucken",
+         "Rein",
+         "Aktuell",
+         "Erraten",
+         "Ausgang",
+         "Service",
+         "Rückgabe",
+         "koordinaten",
+         "Absolut",
+         "Relativ",
+         "Ergebnisse",
+         "Sprache",
+         "Das Fenster bei dem Start",
+         "Hilfe",
+         "Hilfe",
+         " Über das Programm... ",
+         "Zu beladen",
+         "Aufzusparen",
+         " Vemora № "},
     }};
     return pick(t, language);
 }
@@ -106,21 +207,30 @@ const Form1Texts* form1Texts(int language)
 QString menuHelpFile(int language)
 {
     switch (language) {
-    case 2: return "vemora-ukr.hlp";
-    case 3: return "vemora-engl.hlp";
-    default: return "vemora-rus.hlp";
+    case 2:
+        return "vemora-ukr.hlp";
+    case 3:
+        return "vemora-engl.hlp";
+    default:
+        return "vemora-rus.hlp";
     }
 }
 
 QString languageItemCaption(int language)
 {
     switch (language) {
-    case 1: return "Русский";
-    case 2: return "Український";
-    case 3: return "English";
-    case 4: return "Français ";
-    case 5: return "Deutsch";
-    default: return {};
+    case 1:
+        return "Русский";
+    case 2:
+        return "Український";
+    case 3:
+        return "English";
+    case 4:
+        return "Français ";
+    case 5:
+        return "Deutsch";
+    default:
+        return {};
     }
 }
 
@@ -129,10 +239,13 @@ QString saveTitle(int language)
     switch (language) {
     case 1:
     case 2:
-    case 3: return " Vemora ";
+    case 3:
+        return " Vemora ";
     case 4:
-    case 5: return "Vemora";
-    default: return {};
+    case 5:
+        return "Vemora";
+    default:
+        return {};
     }
 }
 
@@ -162,7 +275,10 @@ const MagazineTexts* magazineTexts(int language)
     return pick(t, language);
 }
 
-QString magazineName() { return "Zumbit"; }
+QString magazineName()
+{
+    return "Zumbit";
+}
 
 const AdvertTexts* advertTexts(int language)
 {
@@ -179,14 +295,22 @@ const AdvertTexts* advertTexts(int language)
 QString missingHelpText(int language, const QString& path)
 {
     switch (language) {
-    case 1: return QString("Не найден файл справки '%1'.").arg(path);
-    case 2: return QString("Не знайдено файл довідки '%1'.").arg(path);
-    case 4: return QString("Le fichier d'aide '%1' est introuvable.").arg(path);
-    case 5: return QString("Die Hilfedatei '%1' wurde nicht gefunden.").arg(path);
-    default: return QString("The help file '%1' cannot be found.").arg(path);
+    case 1:
+        return QString("Не найден файл справки '%1'.").arg(path);
+    case 2:
+        return QString("Не знайдено файл довідки '%1'.").arg(path);
+    case 4:
+        return QString("Le fichier d'aide '%1' est introuvable.").arg(path);
+    case 5:
+        return QString("Die Hilfedatei '%1' wurde nicht gefunden.").arg(path);
+    default:
+        return QString("The help file '%1' cannot be found.").arg(path);
     }
 }
 
-QString makerWebAddress() { return "https://vemora.example.org/"; }
+QString makerWebAddress()
+{
+    return "https://vemora.example.org/";
+}
 
-}  // namespace vemora
+} // namespace vemora

@@ -8,7 +8,10 @@
 namespace vemora {
 
 inline constexpr int LanguageCount = 5;
-constexpr bool isLanguage(int language) { return language >= 1 && language <= LanguageCount; }
+constexpr bool isLanguage(int language)
+{
+    return language >= 1 && language <= LanguageCount;
+}
 
 struct Form4Texts {
     QString caption;
@@ -19,14 +22,14 @@ const Form4Texts& form4Texts(int language);
 int flagLanguage(int index);
 
 struct KrosRunTexts {
-    QString confirm;      // Command1
-    QString cancel;       // Command2
-    QString load;         // Command3
-    QString loadTip;      // tool tip of Command3
+    QString confirm; // Command1
+    QString cancel;  // Command2
+    QString load;    // Command3
+    QString loadTip; // tool tip of Command3
     QString promptFont;
-    QString promptFirst;  // followed by PuzzleCount and "):"
-    int promptLeft;       // pixels
-    QString helpFile;     // file name in the program's folder
+    QString promptFirst; // followed by PuzzleCount and "):"
+    int promptLeft;      // pixels
+    QString helpFile;    // file name in the program's folder
 };
 const KrosRunTexts* krosRunTexts(int language);
 QString outOfRangeText(int language);
@@ -42,7 +45,7 @@ struct Form1Texts {
     QString mser, mundo, sss, mxya, mxyo, mtop, mnleng, mld;
     QString mh, hm1, mh2;
     QString F1Tip, c2Tip;
-    QString caption;  // followed by the puzzle number
+    QString caption; // followed by the puzzle number
 };
 const Form1Texts* form1Texts(int language);
 // The help file that the Language menu chooses.
@@ -61,7 +64,7 @@ struct CreditTexts {
 };
 const CreditTexts* creditTexts(int language);
 struct MagazineTexts {
-    QString first;   // the whole invitation when `second` is empty
+    QString first; // the whole invitation when `second` is empty
     QString second;
 };
 const MagazineTexts* magazineTexts(int language);
@@ -77,4 +80,4 @@ QString missingHelpText(int language, const QString& path);
 // The maker's web page, the caption of its menu item.
 QString makerWebAddress();
 
-}  // namespace vemora
+} // namespace vemora

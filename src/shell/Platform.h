@@ -26,7 +26,7 @@ inline constexpr int Cancel = 2;
 inline constexpr int Abort = 3;
 inline constexpr int Retry = 4;
 inline constexpr int Ignore = 5;
-}  // namespace Msg
+} // namespace Msg
 
 inline const QString ProgramTitle = QStringLiteral("Vemora");
 
@@ -64,4 +64,4 @@ public:
     virtual void quit() = 0;
 };
 
-}  // namespace vemora
+} // namespace vemora

@@ -21,7 +21,10 @@
 namespace vemora {
 
 RealPlatform::RealPlatform() = default;
-RealPlatform::~RealPlatform() { delete help_; }
+RealPlatform::~RealPlatform()
+{
+    delete help_;
+}
 
 int RealPlatform::MsgBox(const QString& text, int flags, const QString& title, const QString& helpFile,
                          int context)
@@ -67,9 +70,9 @@ int RealPlatform::MsgBox(const QString& text, int flags, const QString& title, c
         if (box.clickedButton() == c.button)
             return c.result;
     // Closed by Esc or the close box: the box's cancel answer.
-    return (flags & 0x0F) == Msg::OKCancel ? Msg::Cancel
+    return (flags & 0x0F) == Msg::OKCancel           ? Msg::Cancel
            : (flags & 0x0F) == Msg::AbortRetryIgnore ? Msg::Abort
-                                                      : Msg::OK;
+                                                     : Msg::OK;
 }
 
 QString RealPlatform::openFileName(QWidget* parent, const QString& filter, const QString& folder)
@@ -92,7 +95,10 @@ QSizeF RealPlatform::screenTwips() const
     return {pixelsToTwips(screen->size().width()), pixelsToTwips(screen->size().height())};
 }
 
-QString RealPlatform::programFolder() const { return QCoreApplication::applicationDirPath(); }
+QString RealPlatform::programFolder() const
+{
+    return QCoreApplication::applicationDirPath();
+}
 
 QString RealPlatform::commandLine() const
 {
@@ -111,7 +117,10 @@ bool RealPlatform::startProgram(const QString& commandLine)
     return QProcess::startDetached(program, parts);
 }
 
-bool RealPlatform::openUrl(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
+bool RealPlatform::openUrl(const QString& url)
+{
+    return QDesktopServices::openUrl(QUrl(url));
+}
 
 void RealPlatform::showHelp(const QString& file, int context)
 {
@@ -126,6 +135,9 @@ void RealPlatform::endProgram(int code)
     std::_Exit(code);
 }
 
-void RealPlatform::quit() { QCoreApplication::quit(); }
+void RealPlatform::quit()
+{
+    QCoreApplication::quit();
+}
 
-}  // namespace vemora
+} // namespace vemora

@@ -36,4 +36,4 @@ private:
     QPointer<HelpViewer> help_;
 };
 
-}  // namespace vemora
+} // namespace vemora

@@ -67,4 +67,4 @@ void ScriptedPlatform::endProgram(int code)
     endCode = code;
 }
 
-}  // namespace vemora
+} // namespace vemora

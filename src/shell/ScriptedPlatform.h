@@ -65,4 +65,4 @@ private:
     SettingsStore& settings_;
 };
 
-}  // namespace vemora
+} // namespace vemora

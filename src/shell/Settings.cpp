@@ -60,4 +60,4 @@ QString MemorySettingsStore::GetSetting(const QString& key, const QString& def) 
     return it == values_.end() ? def : it->second;
 }
 
-}  // namespace vemora
+} // namespace vemora

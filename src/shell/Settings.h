@@ -17,7 +17,7 @@ inline const QString NumberKros = QStringLiteral("number kros");
 inline const QString XyAbsolute = QStringLiteral("x*y Absolute");
 inline const QString XyRelative = QStringLiteral("x*y Relative");
 inline const QString Icon = QStringLiteral("Icon");
-}  // namespace Keys
+} // namespace Keys
 
 // Every value is a text; a write takes effect at once.
 class SettingsStore {
@@ -65,4 +65,4 @@ private:
     std::map<QString, QString> values_;
 };
 
-}  // namespace vemora
+} // namespace vemora

@@ -14,9 +14,18 @@
 
 namespace vemora {
 
-int twipsToPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
-double pixelsToTwips(double pixels) { return pixels * TwipsPerPixel; }
-int pointsToPixels(double points) { return std::max(1, static_cast<int>(std::lround(points * 20.0 / TwipsPerPixel))); }
+int twipsToPixels(double twips)
+{
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
+double pixelsToTwips(double pixels)
+{
+    return pixels * TwipsPerPixel;
+}
+int pointsToPixels(double points)
+{
+    return std::max(1, static_cast<int>(std::lround(points * 20.0 / TwipsPerPixel)));
+}
 
 QColor toQColor(Color c)
 {
@@ -46,8 +55,8 @@ Color resolveColor(Color c)
         Color back = fromQColor(pal.color(QPalette::Window));
         // A theme whose windows are pure white or black would make untouched cells look
         // marked; move such a back colour by one step.
-        for (Color mark : {Colors::Black, Colors::White, Colors::Red, Colors::Yellow, Colors::Green,
-                           Colors::Blue})
+        for (Color mark :
+             {Colors::Black, Colors::White, Colors::Red, Colors::Yellow, Colors::Green, Colors::Blue})
             if (back == mark)
                 return back ^ 0x010101;
         return back;
@@ -75,7 +84,10 @@ Canvas::Canvas()
     font_.setStyleStrategy(QFont::NoAntialias);
 }
 
-Canvas::~Canvas() { endPainting(); }
+Canvas::~Canvas()
+{
+    endPainting();
+}
 
 void Canvas::resize(int width, int height, qreal devicePixelRatio)
 {
@@ -118,10 +130,22 @@ void Canvas::endPainting()
     }
 }
 
-void Canvas::setFontName(const QString& name) { font_.setFamily(name); }
-void Canvas::setFontSize(double points) { font_.setPixelSize(pointsToPixels(points)); }
-void Canvas::setFontBold(bool bold) { font_.setBold(bold); }
-void Canvas::setFontItalic(bool italic) { font_.setItalic(italic); }
+void Canvas::setFontName(const QString& name)
+{
+    font_.setFamily(name);
+}
+void Canvas::setFontSize(double points)
+{
+    font_.setPixelSize(pointsToPixels(points));
+}
+void Canvas::setFontBold(bool bold)
+{
+    font_.setBold(bold);
+}
+void Canvas::setFontItalic(bool italic)
+{
+    font_.setItalic(italic);
+}
 
 void Canvas::line(int x1, int y1, int x2, int y2, Color c)
 {
@@ -174,7 +198,10 @@ void Canvas::print(const QString& text)
     touch();
 }
 
-int Canvas::textWidth(const QString& text) const { return QFontMetrics(font_).horizontalAdvance(text); }
+int Canvas::textWidth(const QString& text) const
+{
+    return QFontMetrics(font_).horizontalAdvance(text);
+}
 
 Color Canvas::point(int x, int y) const
 {
@@ -203,7 +230,8 @@ const QImage& Canvas::image()
 
 // ---- SpinControl ----
 
-SpinControl::SpinControl(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this))
+SpinControl::SpinControl(QWidget* parent)
+    : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this))
 {
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);
@@ -250,4 +278,4 @@ QString qtFileFilter(const QString& filter)
     return out.join(";;");
 }
 
-}  // namespace vemora
+} // namespace vemora

@@ -34,11 +34,11 @@ inline constexpr Color Red = 255;
 inline constexpr Color Yellow = 65535;
 inline constexpr Color Green = 65280;
 inline constexpr Color Blue = 16711680;
-inline constexpr Color WindowBack = 0x8000000F;  // button face: the back colour of windows
+inline constexpr Color WindowBack = 0x8000000F; // button face: the back colour of windows
 inline constexpr Color GrayText = 0x80000011;
 inline constexpr Color Highlight = 0x8000000D;
 inline constexpr Color WindowColor = 0x80000005;
-}  // namespace Colors
+} // namespace Colors
 
 // A system colour becomes its palette value; the back colour of windows is kept apart from
 // the six mark colours, because the board tells an untouched cell by its colour.
@@ -151,4 +151,4 @@ private:
 // "Description|*.krs|..." as the file dialogs of Qt want it.
 QString qtFileFilter(const QString& filter);
 
-}  // namespace vemora
+} // namespace vemora

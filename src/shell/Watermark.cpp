@@ -27,8 +27,11 @@ void printAt(Canvas& canvas, int x, int y, const QString& text)
 }
 
 // Half a text's width in the current font, rounded to whole units first.
-int halfWidth(const Canvas& canvas, const QString& text) { return canvas.textWidth(text) / 2; }
-}  // namespace
+int halfWidth(const Canvas& canvas, const QString& text)
+{
+    return canvas.textWidth(text) / 2;
+}
+} // namespace
 
 void Rek(Board& board)
 {
@@ -98,4 +101,4 @@ void Rek(Board& board)
     canvas.setFontItalic(false);
 }
 
-}  // namespace vemora
+} // namespace vemora

@@ -16,4 +16,4 @@ void Rek(Board& board);
 // The number that follows "tolv" in a puzzle identifier; 0 when there is none.
 int puzzleNumber(const std::string& PuzzleId);
 
-}  // namespace vemora
+} // namespace vemora

@@ -36,12 +36,13 @@ TEST_F(BoardTest, GridLinesAreRedEveryFifth)
     Form1& f = showBoard(3, bandedPicture(12, 15, 2));
     Canvas& c = f.canvas();
     const int R = 12, C = 15;
-    EXPECT_EQ(c.point(Origin, Origin + 10), Colors::Black);  // left border
-    EXPECT_EQ(c.point(Origin + 10, Origin), Colors::Black);  // top border
+    EXPECT_EQ(c.point(Origin, Origin + 10), Colors::Black); // left border
+    EXPECT_EQ(c.point(Origin + 10, Origin), Colors::Black); // top border
     for (int k = 1; k <= C; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(c.point(Origin + Pitch * k, Origin + 7), k % 5 == 0 ? Colors::Red : Colors::Black);
-        EXPECT_EQ(c.point(Origin + Pitch * k, Pitch * R + Origin - 1), k % 5 == 0 ? Colors::Red : Colors::Black);
+        EXPECT_EQ(c.point(Origin + Pitch * k, Pitch * R + Origin - 1),
+                  k % 5 == 0 ? Colors::Red : Colors::Black);
     }
     for (int k = 1; k <= R; ++k) {
         SCOPED_TRACE(k);
@@ -100,9 +101,9 @@ TEST_F(BoardTest, ClueBoxesNumbersAndOutlines)
     const int l1 = left(C + 1), t1 = top(1);
     EXPECT_EQ(c.point(l1 + 2, t1 + 13), Colors::White);
     EXPECT_EQ(c.point(l1 + 14, t1 + 13), Colors::White);
-    EXPECT_EQ(c.point(l1 + 15, t1 + 8), Colors::Green);  // right edge
-    EXPECT_EQ(c.point(l1 + 8, t1), Colors::Green);       // top edge
-    EXPECT_EQ(c.point(l1 + 8, t1 + 15), Colors::Green);  // bottom edge
+    EXPECT_EQ(c.point(l1 + 15, t1 + 8), Colors::Green); // right edge
+    EXPECT_EQ(c.point(l1 + 8, t1), Colors::Green);      // top edge
+    EXPECT_EQ(c.point(l1 + 8, t1 + 15), Colors::Green); // bottom edge
     // Row clues have no left edge of their own: the grid's right border is there.
     EXPECT_EQ(c.point(l1, t1 + 8), Colors::Black);
 
@@ -118,9 +119,9 @@ TEST_F(BoardTest, ClueBoxesNumbersAndOutlines)
     EXPECT_EQ(c.point(lc + 2, tc + 13), Colors::Red);
     EXPECT_EQ(c.point(lc + 14, tc + 13), Colors::Red);
     EXPECT_TRUE(anyPixel(c, lc + 2, tc + 1, lc + 14, tc + 14, Colors::Yellow));
-    EXPECT_EQ(c.point(lc, tc + 8), Colors::Green);       // left edge
-    EXPECT_EQ(c.point(lc + 15, tc + 8), Colors::Green);  // right edge
-    EXPECT_EQ(c.point(lc + 8, tc + 15), Colors::Green);  // bottom edge
+    EXPECT_EQ(c.point(lc, tc + 8), Colors::Green);      // left edge
+    EXPECT_EQ(c.point(lc + 15, tc + 8), Colors::Green); // right edge
+    EXPECT_EQ(c.point(lc + 8, tc + 15), Colors::Green); // bottom edge
     // The first clue cell of a column begins at the grid's bottom border.
     EXPECT_EQ(top(R + 1), Pitch * R + Origin);
 }
@@ -192,7 +193,7 @@ TEST_F(BoardTest, FullSetsCodeAndColourBothWays)
         Color color;
         uint8_t code;
     };
-    const Case cases[] = {{Colors::Black, 0}, {Colors::White, 1}, {Colors::Red, 2}, {Colors::Yellow, 3},
+    const Case cases[] = {{Colors::Black, 0}, {Colors::White, 1}, {Colors::Red, 2},   {Colors::Yellow, 3},
                           {Colors::Green, 4}, {Colors::Blue, 5},  {b.backColor(), 9}, {0x123456, 9}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.color);
@@ -225,13 +226,13 @@ TEST_F(BoardTest, RedrawproPlainAndDoneLooks)
     ASSERT_EQ(m.RowClues.at(1, 1).code, Cell::Red);
     EXPECT_EQ(c.point(l + 3, t + 13), Colors::Red);
 
-    b.REDRAWpro(1, 0, 1, 1);  // done
+    b.REDRAWpro(1, 0, 1, 1); // done
     EXPECT_EQ(c.point(l + 3, t + 13), b.backColor());
     EXPECT_TRUE(anyPixel(c, l + 2, t + 1, l + 14, t + 14, Colors::Black));
     EXPECT_FALSE(anyPixel(c, l + 2, t + 1, l + 14, t + 14, Colors::Yellow));
     EXPECT_EQ(c.point(l + 15, t + 5), Colors::Green);
 
-    b.REDRAWpro(1, 0, 1, 2);  // plain again
+    b.REDRAWpro(1, 0, 1, 2); // plain again
     EXPECT_EQ(c.point(l + 3, t + 13), Colors::Red);
     EXPECT_TRUE(anyPixel(c, l + 2, t + 1, l + 14, t + 14, Colors::Yellow));
 
@@ -247,5 +248,5 @@ TEST_F(BoardTest, RedrawproPlainAndDoneLooks)
     EXPECT_EQ(c.image(), before);
 }
 
-}  // namespace
-}  // namespace vemora::test
+} // namespace
+} // namespace vemora::test

@@ -24,11 +24,16 @@ using namespace BoardGeometry;
 int paletteIndex(uint8_t code)
 {
     switch (code) {
-    case Cell::Yellow: return 1;
-    case Cell::Red: return 2;
-    case Cell::Green: return 3;
-    case Cell::Blue: return 4;
-    default: return 0;
+    case Cell::Yellow:
+        return 1;
+    case Cell::Red:
+        return 2;
+    case Cell::Green:
+        return 3;
+    case Cell::Blue:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -134,13 +139,15 @@ TEST_F(EndToEndTest, APlayerSolvesCollectionPuzzlesWithTheMouse)
                 if (!isEmptyCode(code))
                     colorOfCode(code, want);
                 const Color seen = f->canvas().point(sample(c), sample(r));
-                if (!isEmptyCode(code) || seen != resolveColor(Colors::GrayText))  // the watermark may show
+                // A blank cell may show the watermark's grey through it.
+                if (!isEmptyCode(code) || seen != resolveColor(Colors::GrayText)) {
                     ASSERT_EQ(seen, want) << "row " << r << " column " << c;
+                }
             }
         app.reset();
         processEvents();
     }
 }
 
-}  // namespace
-}  // namespace vemora::test
+} // namespace
+} // namespace vemora::test

@@ -58,7 +58,8 @@ TEST_F(MarkingTest, SingleCellMarksByButtonAndModifier)
         {"Ctrl+right erases a blank mark", Qt::RightButton, Qt::ControlModifier, 1, 9},
         {"Ctrl+left erases paint", Qt::LeftButton, Qt::ControlModifier, 0, 9},
         {"middle marks nothing", Qt::MiddleButton, {}, 9, 9},
-        {"Ctrl+Alt is not exactly Ctrl: it paints", Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier, 9, 0},
+        {"Ctrl+Alt is not exactly Ctrl: it paints", Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier, 9,
+         0},
         {"Alt+right marks blank", Qt::RightButton, Qt::AltModifier, 0, 1},
         {"Shift+Ctrl marks no single cell", Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, 9, 9},
     };
@@ -107,17 +108,18 @@ TEST_F(MarkingTest, LineFillPaintsTheRunAndRecordsEachCellsEarlierColour)
 {
     Form1& f = showBoard(3, Plain);
     const Color back = f.board().backColor();
-    click(f, cellPoint(2, 7), Qt::RightButton);  // white before the line
-    click(f, cellPoint(2, 5));                   // black before the line
-    click(f, cellPoint(2, 3));                   // the anchor
+    click(f, cellPoint(2, 7), Qt::RightButton); // white before the line
+    click(f, cellPoint(2, 5));                  // black before the line
+    click(f, cellPoint(2, 3));                  // the anchor
     EXPECT_FALSE(f.Back->isEnabled());
     click(f, cellPoint(2, 7), Qt::LeftButton, Qt::ShiftModifier);
 
     EXPECT_EQ(boardRows(m)[1], "9900000999");
     EXPECT_EQ(f.marking().Undo1, 5);
     // The pressed cell, painted before the line step, keeps its colour from before the press.
-    const std::vector<UndoEntry> want{entry(2, 3, Colors::Black), entry(2, 4, back), entry(2, 5, Colors::Black),
-                                      entry(2, 6, back), entry(2, 7, Colors::White)};
+    const std::vector<UndoEntry> want{entry(2, 3, Colors::Black), entry(2, 4, back),
+                                      entry(2, 5, Colors::Black), entry(2, 6, back),
+                                      entry(2, 7, Colors::White)};
     EXPECT_EQ(f.marking().UndoList, want);
     EXPECT_TRUE(f.Back->isEnabled());
     EXPECT_TRUE(f.mundo->isEnabled());
@@ -143,7 +145,7 @@ TEST_F(MarkingTest, UndoRestoresTheLineTwiceOverAndOnlyThroughTheEnabledButtons)
     click(f, cellPoint(5, 2));
     click(f, cellPoint(5, 3));
     click(f, cellPoint(5, 2));
-    click(f, cellPoint(5, 6), Qt::LeftButton, Qt::ShiftModifier);  // over two black, three untouched
+    click(f, cellPoint(5, 6), Qt::LeftButton, Qt::ShiftModifier); // over two black, three untouched
     ASSERT_EQ(boardRows(m)[4], "9000009999");
 
     clickOn(f, f.Back);
@@ -164,7 +166,7 @@ TEST_F(MarkingTest, UndoRestoresTheLineTwiceOverAndOnlyThroughTheEnabledButtons)
     EXPECT_EQ(cell(5, 4), Cell::Untouched);
 
     // Esc presses the cancel button while it is enabled.
-    click(f, cellPoint(5, 9), Qt::LeftButton, Qt::ShiftModifier);  // row 5 from column 4 to 9
+    click(f, cellPoint(5, 9), Qt::LeftButton, Qt::ShiftModifier); // row 5 from column 4 to 9
     ASSERT_EQ(boardRows(m)[4], "9000000009");
     key(f, Qt::Key_Escape);
     EXPECT_EQ(boardRows(m)[4], "9009999999");
@@ -185,7 +187,7 @@ TEST_F(MarkingTest, ChangingThePaletteColourTurnsTheShiftPressIntoASingleCell)
     Form1& f = showBoard(3, Colour);
     ASSERT_EQ(m.ColorFlag, 255);
     click(f, cellPoint(1, 1));
-    chooseColour(f, 2);  // red
+    chooseColour(f, 2); // red
     EXPECT_EQ(m.CurrentColor, int32_t(Colors::Red));
     click(f, cellPoint(1, 4), Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(boardRows(m)[0], "0992999999");
@@ -214,9 +216,9 @@ TEST_F(MarkingTest, LineEraseRecordsColoursBlackAndWhiteOnlyWhileLineFillKeepsTh
     const std::vector<UndoEntry> erased{entry(1, 1, back), entry(1, 2, back), entry(1, 3, Colors::Black),
                                         entry(1, 4, Colors::White), entry(1, 5, back)};
     EXPECT_EQ(f.marking().UndoList, erased);
-    EXPECT_EQ(f.canvas().point(left(3) + 7, top(1)), Colors::Black);  // the grid is drawn again
+    EXPECT_EQ(f.canvas().point(left(3) + 7, top(1)), Colors::Black); // the grid is drawn again
     f.Undo();
-    EXPECT_EQ(boardRows(m)[0], "9901999999");  // the red cell comes back untouched
+    EXPECT_EQ(boardRows(m)[0], "9901999999"); // the red cell comes back untouched
 
     // A line fill over a red cell records it red, so undo brings the red back.
     chooseColour(f, 2);
@@ -272,7 +274,7 @@ TEST_F(MarkingTest, ClueClicksSwitchTheLookAndSkipTheSolvedTest)
     Canvas& c = f.canvas();
     const Color back = f.board().backColor();
     const int C = 10, R = 6;
-    m.Board = m.Solution;  // solved, but no press has tested it yet
+    m.Board = m.Solution; // solved, but no press has tested it yet
 
     // Row 1's first clue (a black run of 2): white box, done after a left click.
     const QPoint rowClue(left(C + 1) + 7, top(1) + 7);
@@ -295,5 +297,5 @@ TEST_F(MarkingTest, ClueClicksSwitchTheLookAndSkipTheSolvedTest)
     EXPECT_TRUE(f.FlagEnd);
 }
 
-}  // namespace
-}  // namespace vemora::test
+} // namespace
+} // namespace vemora::test

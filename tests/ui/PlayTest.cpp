@@ -39,7 +39,8 @@ protected:
     void typeRevealCode(Form1& f, const QString& digits)
     {
         for (QChar d : digits)
-            key(f, Qt::Key(Qt::Key_0 + d.digitValue()), Qt::ControlModifier | Qt::AltModifier | Qt::KeypadModifier);
+            key(f, Qt::Key(Qt::Key_0 + d.digitValue()),
+                Qt::ControlModifier | Qt::AltModifier | Qt::KeypadModifier);
     }
 };
 
@@ -53,7 +54,7 @@ TEST_F(PlayTest, TheCompletingPressSolvesOnceThenEveryPressAsksToLoadAnother)
     click(f, cellPoint(2, 2));
     click(f, cellPoint(2, 3));
     click(f, cellPoint(3, 1));
-    click(f, cellPoint(2, 1), Qt::RightButton);  // a blank cell may be marked blank
+    click(f, cellPoint(2, 1), Qt::RightButton); // a blank cell may be marked blank
     EXPECT_FALSE(f.FlagEnd);
     EXPECT_FALSE(f.printfr->isEnabled());
     click(f, cellPoint(3, 4));
@@ -108,11 +109,11 @@ TEST_F(PlayTest, WrongMarksKeepThePuzzleUnsolved)
 TEST_F(PlayTest, UndoRunsNoSolvedTestTheNextPressDoes)
 {
     Form1& f = showBoard(1, Small);
-    click(f, cellPoint(1, 1));  // the anchor of the line below
+    click(f, cellPoint(1, 1)); // the anchor of the line below
     typeRevealCode(f, "0213");
-    f.mnlengengl->trigger();  // a repaint that draws the marks
+    f.mnlengengl->trigger(); // a repaint that draws the marks
     ASSERT_EQ(f.canvas().point(sample(4), sample(1)), Colors::Black);
-    click(f, cellPoint(1, 4), Qt::RightButton, Qt::ShiftModifier);  // row 1 marked blank
+    click(f, cellPoint(1, 4), Qt::RightButton, Qt::ShiftModifier); // row 1 marked blank
     ASSERT_EQ(boardRows(m)[0], "1111");
     ASSERT_FALSE(f.FlagEnd);
     f.Undo();
@@ -128,8 +129,8 @@ TEST_F(PlayTest, ClockTicksEverySecondFromStartTimeOrTheWindowsLoadAcrossMidnigh
 {
     struct Case {
         const char* what;
-        double start;   // StartTime; 0 for none
-        double atLoad;  // the clock when the window loads
+        double start;  // StartTime; 0 for none
+        double atLoad; // the clock when the window loads
         double now;
         const char* text;
     };
@@ -167,10 +168,14 @@ TEST_F(PlayTest, RevealCodeNeedsFourKeypadDigitsInARowWithCtrlAndAlt)
     auto kp = [&](int d, Qt::KeyboardModifiers mods) { return std::pair{Qt::Key(Qt::Key_0 + d), mods}; };
     const Case cases[] = {
         {"the code", {kp(0, ctrlAlt), kp(2, ctrlAlt), kp(1, ctrlAlt), kp(3, ctrlAlt)}, true},
-        {"the code after other digits", {kp(3, ctrlAlt), kp(0, ctrlAlt), kp(2, ctrlAlt), kp(1, ctrlAlt), kp(3, ctrlAlt)},
+        {"the code after other digits",
+         {kp(3, ctrlAlt), kp(0, ctrlAlt), kp(2, ctrlAlt), kp(1, ctrlAlt), kp(3, ctrlAlt)},
          true},
         {"another Ctrl+Alt key in between",
-         {kp(0, ctrlAlt), kp(2, ctrlAlt), {Qt::Key_X, Qt::ControlModifier | Qt::AltModifier}, kp(1, ctrlAlt),
+         {kp(0, ctrlAlt),
+          kp(2, ctrlAlt),
+          {Qt::Key_X, Qt::ControlModifier | Qt::AltModifier},
+          kp(1, ctrlAlt),
           kp(3, ctrlAlt)},
          false},
         {"a key without Alt in between is not seen",
@@ -179,7 +184,8 @@ TEST_F(PlayTest, RevealCodeNeedsFourKeypadDigitsInARowWithCtrlAndAlt)
         {"digits of the main keyboard",
          {{Qt::Key_0, Qt::ControlModifier | Qt::AltModifier}, kp(2, ctrlAlt), kp(1, ctrlAlt), kp(3, ctrlAlt)},
          false},
-        {"Shift held as well", {kp(0, ctrlAlt | Qt::ShiftModifier), kp(2, ctrlAlt), kp(1, ctrlAlt), kp(3, ctrlAlt)},
+        {"Shift held as well",
+         {kp(0, ctrlAlt | Qt::ShiftModifier), kp(2, ctrlAlt), kp(1, ctrlAlt), kp(3, ctrlAlt)},
          false},
     };
     for (const Case& k : cases) {
@@ -240,7 +246,7 @@ TEST_F(PlayTest, PaletteOpensOnHoverChoosesColoursAndClosesOverTheBoard)
         clickOn(f, f.LabCol[size_t(i)]);
         EXPECT_EQ(m.CurrentColor, int32_t(chosen[i]));
         EXPECT_EQ(fromQColor(f.LabCol[0]->palette().color(QPalette::Window)), chosen[i]);
-        EXPECT_TRUE(f.LabCol[1]->isVisible());  // the list stays open
+        EXPECT_TRUE(f.LabCol[1]->isVisible()); // the list stays open
     }
     // The swatch always chooses black, whatever it shows.
     clickOn(f, f.LabCol[0]);
@@ -265,7 +271,7 @@ TEST_F(PlayTest, ReadoutsShowTheCellAndTheLineLengthFromTheLastPress)
 {
     const Picture wide = bandedPicture(8, 12, 2);
     Form1& f = showBoard(3, wide);
-    f.mxya->trigger();  // absolute on; relative is on by default
+    f.mxya->trigger(); // absolute on; relative is on by default
     ASSERT_TRUE(f.mxya->isChecked());
     ASSERT_TRUE(f.mxyo->isChecked());
     QWidget* b = f.boardWidget();
@@ -286,24 +292,25 @@ TEST_F(PlayTest, ReadoutsShowTheCellAndTheLineLengthFromTheLastPress)
     struct Case {
         QPoint at;
         bool l1;
-        const char* l2;  // null: hidden
+        const char* l2; // null: hidden
     };
     const Case cases[] = {
-        {cellPoint(3, 2), true, "   1   "},  // the anchor cell itself
-        {cellPoint(3, 1), true, "   2   "},  // left of it
-        {cellPoint(7, 2), true, "   5   "},  // down its column
-        {cellPoint(5, 7), true, nullptr},    // neither its row nor its column
-        {{left(4), cellPoint(3, 4).y()}, true, "   3   "},  // on a grid line inside the grid
-        {{Origin, cellPoint(3, 4).y()}, false, nullptr},    // on the border
-        {{10, 10}, false, nullptr},                         // outside the grid
+        {cellPoint(3, 2), true, "   1   "},                // the anchor cell itself
+        {cellPoint(3, 1), true, "   2   "},                // left of it
+        {cellPoint(7, 2), true, "   5   "},                // down its column
+        {cellPoint(5, 7), true, nullptr},                  // neither its row nor its column
+        {{left(4), cellPoint(3, 4).y()}, true, "   3   "}, // on a grid line inside the grid
+        {{Origin, cellPoint(3, 4).y()}, false, nullptr},   // on the border
+        {{10, 10}, false, nullptr},                        // outside the grid
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.at.x() << "," << k.at.y());
         hover(f, b, k.at);
         EXPECT_EQ(f.L1->isVisible(), k.l1);
         EXPECT_EQ(f.L2->isVisible(), k.l2 != nullptr);
-        if (k.l2)
+        if (k.l2) {
             EXPECT_EQ(f.L2->text(), k.l2);
+        }
     }
 
     // The relative readout alone stands where the absolute one would.
@@ -331,5 +338,5 @@ TEST_F(PlayTest, IconSettingAnimatesTheIconOnAGridPress)
     EXPECT_TRUE(f.Tim1.isActive());
 }
 
-}  // namespace
-}  // namespace vemora::test
+} // namespace
+} // namespace vemora::test

@@ -104,7 +104,7 @@ TEST_F(SaveTest, SaveAsAlwaysAsksAndACancelledDialogWritesNothing)
     EXPECT_EQ(f.SavePath, dir.filePath("b.krs"));
 
     const QStringList before = QDir(dir.path()).entryList(QDir::Files);
-    f.ms2->trigger();  // no answer: cancelled
+    f.ms2->trigger(); // no answer: cancelled
     EXPECT_EQ(platform->fileDialogFilters.size(), 3u);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), before);
     EXPECT_TRUE(f.SavePath.isEmpty());
@@ -186,9 +186,9 @@ TEST_F(AuthoringTest, NewPuzzleSizesFromElevenRowsAndOneColumnToNinetyNineEach)
         bool accepted;
     };
     const Case cases[] = {
-        {"20", "20", true},  {"10", "20", false}, {"11", "1", true},    {"99", "99", true},
-        {"100", "5", false}, {"20", "0", false},  {"20", "100", false}, {"abc", "20", false},
-        {"256", "20", false}, {"", "20", false},  {"-5", "20", false},  {"20", "2x", false},
+        {"20", "20", true},   {"10", "20", false}, {"11", "1", true},    {"99", "99", true},
+        {"100", "5", false},  {"20", "0", false},  {"20", "100", false}, {"abc", "20", false},
+        {"256", "20", false}, {"", "20", false},   {"-5", "20", false},  {"20", "2x", false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.rows << " x " << k.cols);
@@ -284,7 +284,7 @@ TEST_F(AuthoringTest, DrawnPictureIsAddedToTheCollectionAndLoadsByItsNumber)
     clickOn(g, g.Command1);
     EXPECT_EQ(m.Solution, m.Board);
     EXPECT_EQ(m.RowClues.runCount(1), 2);
-    EXPECT_EQ(g.canvas().point(left(4 + 2) + 15, top(1) + 5), Colors::Green);  // row 1's second clue
+    EXPECT_EQ(g.canvas().point(left(4 + 2) + 15, top(1) + 5), Colors::Green); // row 1's second clue
     EXPECT_TRUE(platform->messages.empty());
 
     save(g, dir.filePath("Vemora.dat"));
@@ -323,5 +323,5 @@ TEST_F(AuthoringTest, DrawnPictureIsAddedToTheCollectionAndLoadsByItsNumber)
     EXPECT_EQ(m.Solution(1, 2), Cell::Red);
 }
 
-}  // namespace
-}  // namespace vemora::test
+} // namespace
+} // namespace vemora::test

@@ -150,7 +150,7 @@ TEST_F(SelectionTest, LoadButtonOpensTheChosenFile)
     const QString file = dir.filePath("saved.krs");
     writePuzzleFile(file, 12, {"09", "11"});
     platform->fileAnswers = {QString(), file};
-    d.Command3_Click();  // cancelled
+    d.Command3_Click(); // cancelled
     EXPECT_EQ(app->mainWindow(), nullptr);
     d.Command3_Click();
     ASSERT_NE(app->mainWindow(), nullptr);
@@ -171,5 +171,5 @@ TEST_F(SelectionTest, LoadingWindowTextsAndBar)
     EXPECT_EQ(f2->Pic2->x(), f2->Pic1->x());
 }
 
-}  // namespace
-}  // namespace vemora::test
+} // namespace
+} // namespace vemora::test

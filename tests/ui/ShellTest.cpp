@@ -199,5 +199,5 @@ TEST_F(ShellTest, IconAnimationRunsThirteenFramesAndStops)
     EXPECT_EQ(f13.pixel(10, 3), iconFrame(0).pixel(10, 6));
 }
 
-}  // namespace
-}  // namespace vemora::test
+} // namespace
+} // namespace vemora::test

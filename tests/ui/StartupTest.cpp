@@ -37,7 +37,7 @@ TEST_F(StartupTest, FirstRunAsksLanguageInEnglishAndStoresItOnHover)
     EXPECT_TRUE(f4->Check1->isChecked());
     EXPECT_EQ(app->selection(), nullptr);
 
-    f4->Command1_MouseMove(1);  // the Russian flag
+    f4->Command1_MouseMove(1); // the Russian flag
     EXPECT_EQ(setting("leng"), "1");
     EXPECT_EQ(f4->windowTitle(), "Язык общения");
     EXPECT_EQ(f4->Check1->text(), "Показать это окно следующий раз");
@@ -134,7 +134,8 @@ TEST_F(StartupTest, MissingCollectionNamesTheFileAndEnds)
     store->SaveSetting("LengDialog", "0");
     makeApp().start();
     ASSERT_EQ(platform->messages.size(), 1u);
-    EXPECT_TRUE(platform->messages[0].text.contains(dir.filePath("Vemora.dat"))) << platform->messages[0].text.toStdString();
+    EXPECT_TRUE(platform->messages[0].text.contains(dir.filePath("Vemora.dat")))
+        << platform->messages[0].text.toStdString();
     EXPECT_TRUE(platform->ended);
     EXPECT_TRUE(app->ended());
 }
@@ -143,12 +144,11 @@ TEST_F(StartupTest, DamagedCollectionShowsTheRussianMessageAndEnds)
 {
     store->SaveSetting("LengDialog", "0");
     makeApp().start();
-    app->selection()->me1->setText("03");  // looks for tolv03, which no collection holds
+    app->selection()->me1->setText("03"); // looks for tolv03, which no collection holds
     app->selection()->Command1_Click();
     ASSERT_EQ(platform->messages.size(), 1u);
-    EXPECT_EQ(platform->messages[0].text,
-              "  Повреждён файл 'Vemora.dat'. Загрузка головоломки невозможна. \n"
-              "Программа будет закрыта. Восстановите файл и попробуйте ещё раз.");
+    EXPECT_EQ(platform->messages[0].text, "  Повреждён файл 'Vemora.dat'. Загрузка головоломки невозможна. \n"
+                                          "Программа будет закрыта. Восстановите файл и попробуйте ещё раз.");
     EXPECT_EQ(platform->messages[0].title, "Vemora");
     EXPECT_EQ(platform->messages[0].flags, 0);
     EXPECT_TRUE(platform->ended);
@@ -223,5 +223,5 @@ TEST(SettingsReading, TruthAndNumberTexts)
     }
 }
 
-}  // namespace
-}  // namespace vemora::test
+} // namespace
+} // namespace vemora::test

@@ -8,9 +8,9 @@
 
 #include <cstdio>
 
-#include "data/Cipher.h"
 #include "board/Board.h"
 #include "board/BoardWidget.h"
+#include "data/Cipher.h"
 #include "shell/Form1.h"
 #include "shell/Toolkit.h"
 
@@ -55,7 +55,7 @@ void writeBytes(const QString& path, const std::string& text)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text.data(), qint64(text.size()));
 }
-}  // namespace
+} // namespace
 
 void writeCollection(const QString& path, const std::vector<Picture>& pictures)
 {
@@ -206,4 +206,4 @@ void UiTest::processEvents()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-}  // namespace vemora::test
+} // namespace vemora::test

@@ -37,14 +37,16 @@ Picture bandedPicture(int rows, int cols, int runs);
 // The middle of a cell of the board, in board units (one unit is one pixel).
 QPoint cellPoint(int row, int col);
 // A real mouse click on the board at a position, through the window system as a player's.
-void click(Form1& f, QPoint at, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
+void click(Form1& f, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+           Qt::KeyboardModifiers modifiers = {});
 // A real click, or the pointer moved, over any control of the main window (its middle when
 // `at` is null), delivered to whatever lies under that point.
-void clickOn(Form1& f, QWidget* w, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {},
-             QPoint at = {});
+void clickOn(Form1& f, QWidget* w, Qt::MouseButton button = Qt::LeftButton,
+             Qt::KeyboardModifiers modifiers = {}, QPoint at = {});
 void hover(Form1& f, QWidget* w, QPoint at = {});
 // A press at a position between pixels, which only a mouse event built by hand can carry.
-void pressAt(Form1& f, QPointF at, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
+void pressAt(Form1& f, QPointF at, Qt::MouseButton button = Qt::LeftButton,
+             Qt::KeyboardModifiers modifiers = {});
 // A key typed to the main window.
 void key(Form1& f, Qt::Key k, Qt::KeyboardModifiers modifiers = {});
 // Board rows as digit strings, top row first.
@@ -73,4 +75,4 @@ protected:
     std::unique_ptr<App> app;
 };
 
-}  // namespace vemora::test
+} // namespace vemora::test
