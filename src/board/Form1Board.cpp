@@ -38,10 +38,13 @@ int boardKeyCode(const QKeyEvent& e)
     return key;
 }
 
+// Holding Ctrl and Alt, or switching Num Lock on to reach the keypad digits, is no key of the
+// shortcuts: it must not break a code being typed.
 bool isModifierKey(int key)
 {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
-           key == Qt::Key_AltGr;
+           key == Qt::Key_AltGr || key == Qt::Key_NumLock || key == Qt::Key_CapsLock ||
+           key == Qt::Key_ScrollLock;
 }
 } // namespace
 
