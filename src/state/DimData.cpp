@@ -57,62 +57,58 @@ std::string runTooLongMessage(const char* kind, int line)
            " головоломки отрезок длиннее 255 клеток!";
 }
 
-}  // namespace
-
-void DimData(Module1& m, const MessageSink& report)
+// Derives the clues of every line of one direction (`cellAt(line, i)` gives cell i of a line)
+// and raises `maximum`. Returns false at the first line without ink, after saying so.
+template <typename CellAt>
+bool derivePass(ClueTable& table, int lines, int length, CellAt cellAt, const char* kind,
+                const char* emptyMessage, uint8_t& maximum, const MessageSink& report)
 {
     auto say = [&](const std::string& text) {
         if (report)
             report(text);
     };
+    bool toldTooMany = false;
+    for (int line = 1; line <= lines; ++line) {
+        bool runTooLong = false;
+        const int runs =
+            deriveLine(table, line, length, [&](int i) { return cellAt(line, i); }, runTooLong);
+        if (runs == 0) {
+            say(emptyMessage);
+            return false;
+        }
+        // An author learns of the first overfull line; more messages would only repeat it.
+        if (runs > MaxRuns && !toldTooMany) {
+            say(tooManyRunsMessage(kind, line, runs));
+            toldTooMany = true;
+        }
+        if (runTooLong)
+            say(runTooLongMessage(kind, line));
+        const int stored = runs > MaxRuns ? MaxRuns : runs;
+        if (stored > maximum)
+            maximum = static_cast<uint8_t>(stored);
+    }
+    return true;
+}
 
+}  // namespace
+
+void DimData(Module1& m, const MessageSink& report)
+{
     m.ColorFlag = 0;
     m.ColClues.reset(m.ColCount);
     m.RowClues.reset(m.RowCount);
 
-    bool toldTooMany = false;
-    for (int c = 1; c <= m.ColCount; ++c) {
-        bool runTooLong = false;
-        const int runs = deriveLine(m.ColClues, c, m.RowCount, [&](int r) {
-            const uint8_t v = m.Solution(r, c);
-            if (!isEmptyCode(v) && v != Cell::Black)
-                m.ColorFlag = 255;
-            return v;
-        }, runTooLong);
-        if (runs == 0) {
-            say(EmptyColumnsMessage);
-            return;
-        }
-        if (runs > MaxRuns && !toldTooMany) {
-            say(tooManyRunsMessage("столбце", c, runs));
-            toldTooMany = true;
-        }
-        if (runTooLong)
-            say(runTooLongMessage("столбце", c));
-        const int stored = runs > MaxRuns ? MaxRuns : runs;
-        if (stored > m.MaxColClues)
-            m.MaxColClues = static_cast<uint8_t>(stored);
-    }
-
-    toldTooMany = false;
-    for (int r = 1; r <= m.RowCount; ++r) {
-        bool runTooLong = false;
-        const int runs =
-            deriveLine(m.RowClues, r, m.ColCount, [&](int c) { return m.Solution(r, c); }, runTooLong);
-        if (runs == 0) {
-            say(EmptyRowsMessage);
-            return;
-        }
-        if (runs > MaxRuns && !toldTooMany) {
-            say(tooManyRunsMessage("строке", r, runs));
-            toldTooMany = true;
-        }
-        if (runTooLong)
-            say(runTooLongMessage("строке", r));
-        const int stored = runs > MaxRuns ? MaxRuns : runs;
-        if (stored > m.MaxRowClues)
-            m.MaxRowClues = static_cast<uint8_t>(stored);
-    }
+    const auto columnCell = [&](int c, int r) {
+        const uint8_t v = m.Solution(r, c);
+        if (!isEmptyCode(v) && v != Cell::Black)
+            m.ColorFlag = 255;  // only the column pass looks for colour
+        return v;
+    };
+    if (!derivePass(m.ColClues, m.ColCount, m.RowCount, columnCell, "столбце", EmptyColumnsMessage,
+                    m.MaxColClues, report))
+        return;
+    derivePass(m.RowClues, m.RowCount, m.ColCount, [&](int r, int c) { return m.Solution(r, c); }, "строке",
+               EmptyRowsMessage, m.MaxRowClues, report);
 }
 
 void Command1_Click(Module1& m, const MessageSink& report)
