@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "data/Cipher.h"
+#include "tools/TextLines.h"
 
 namespace vemora::tools {
 
@@ -55,17 +56,8 @@ std::optional<std::string> packCollection(const std::vector<CellGrid>& pictures,
 std::optional<std::vector<PackedPuzzle>> parseCollection(const std::string& bytes, const std::string& name,
                                                          std::string& error)
 {
-    std::vector<std::string> lines;
-    std::istringstream in(bytes);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    auto fail = [&](size_t index, const std::string& what) {
-        error = name + ":" + std::to_string(index + 1) + ": " + what;
-        return std::nullopt;
-    };
+    const std::vector<std::string> lines = textLines(bytes);
+    auto fail = [&](size_t index, const std::string& what) { return lineError(error, name, index, what); };
 
     std::vector<PackedPuzzle> puzzles;
     std::set<int> numbers;

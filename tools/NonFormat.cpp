@@ -7,6 +7,8 @@
 #include <limits>
 #include <sstream>
 
+#include "tools/TextLines.h"
+
 namespace vemora::tools {
 
 namespace {
@@ -151,14 +153,10 @@ bool parseColour(std::string text, uint32_t& rgb)
 
 std::optional<NonPuzzle> parseNon(const std::string& text, const std::string& name, std::string& error)
 {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(trim(line));
-    auto fail = [&](size_t index, const std::string& what) {
-        error = name + ":" + std::to_string(index + 1) + ": " + what;
-        return std::nullopt;
-    };
+    std::vector<std::string> lines = textLines(text);
+    for (std::string& line : lines)
+        line = trim(line);
+    auto fail = [&](size_t index, const std::string& what) { return lineError(error, name, index, what); };
 
     NonPuzzle puzzle;
     bool haveRows = false, haveColumns = false;

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <vector>
 
+#include "tools/TextLines.h"
+
 namespace vemora::tools {
 
 char cellChar(uint8_t code)
@@ -84,17 +86,8 @@ std::optional<SourcePuzzle> parseSource(const std::string& text, const std::stri
     puzzle.name = name;
     puzzle.number = numberFromFileName(std::filesystem::path(name).filename().string());
 
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    auto fail = [&](size_t index, const std::string& what) {
-        error = name + ":" + std::to_string(index + 1) + ": " + what;
-        return std::nullopt;
-    };
+    const std::vector<std::string> lines = textLines(text);
+    auto fail = [&](size_t index, const std::string& what) { return lineError(error, name, index, what); };
 
     size_t i = 0;
     bool seenTitle = false, seenAuthor = false, seenLicence = false, seenSource = false;
