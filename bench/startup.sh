@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Whole-program start: from launching the executable to the selection dialog being visible on
+# a virtual screen, over several runs; prints each figure and the median.
+#   xvfb-run -a bench/startup.sh build/bin [runs]
+set -euo pipefail
+bin=$1
+runs=${2:-15}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+unset QT_QPA_PLATFORM
+mkdir -p "$XDG_CONFIG_HOME/Vemora"
+printf '[start]\nLengDialog=0\nleng=3\n' >"$XDG_CONFIG_HOME/Vemora/Vemora.conf"
+
+figures=()
+for _ in $(seq 1 "$runs"); do
+    t0=$(date +%s%N)
+    "$bin/vemora" 2>/dev/null &
+    pid=$!
+    until xdotool search --onlyvisible --name '^Vemora$' >/dev/null 2>&1; do sleep 0.002; done
+    t1=$(date +%s%N)
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    figures+=($(((t1 - t0) / 1000000)))
+done
+echo "start to selection dialog (ms): ${figures[*]}"
+printf '%s\n' "${figures[@]}" | sort -n | awk '{a[NR]=$1} END {print "median: " a[int((NR+1)/2)] " ms"}'
