@@ -30,7 +30,7 @@ play)
     exec "$build/bin/vemora" "${@:2}"
     ;;
 test)
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEMORA_BENCH=ON
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEMORA_BENCH=ON -DVEMORA_WERROR=ON
     cmake --build "$build" -j"$jobs"
     # Tests never see the player's settings or files: a throwaway home and headless Qt.
     export HOME="$(mktemp -d)" XDG_CONFIG_HOME= XDG_DATA_HOME= QT_QPA_PLATFORM=offscreen
