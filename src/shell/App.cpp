@@ -30,10 +30,15 @@ QString fromUtf8(const std::string& s)
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-App::App(Platform& platform, Module1& state) : platform_(platform), m_(state) {}
+App::App(Platform& platform, Module1& state) : platform_(platform), m_(state)
+{
+    // A message box's Help button opens help as F1 does, so a missing file is named too.
+    platform_.onHelpButton = [this](const QString& file, int context) { showHelp(file, context); };
+}
 
 App::~App()
 {
+    platform_.onHelpButton = nullptr;
     // Windows left at the end go without their closing steps, as when the program ends.
     for (QWidget* w : std::initializer_list<QWidget*>{formnew_, form2_, form1_, krosRun_, form4_})
         if (w) {

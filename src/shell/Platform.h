@@ -5,6 +5,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
+
 #include "data/Clock.h"
 #include "shell/Settings.h"
 
@@ -62,6 +64,10 @@ public:
     virtual void endProgram(int code) = 0;
     // Ends the program normally: no window of it is left.
     virtual void quit() = 0;
+
+    // What the Help button of a message box does with its file and context. The program sets
+    // it to its own help, which names a file that is missing.
+    std::function<void(const QString& file, int context)> onHelpButton;
 };
 
 } // namespace vemora

@@ -60,7 +60,9 @@ int RealPlatform::MsgBox(const QString& text, int flags, const QString& title, c
         // The Help button opens help beside the box instead of closing it.
         help->disconnect();
         QObject::connect(help, &QPushButton::clicked, [this, helpFile, context] {
-            if (QFileInfo::exists(helpFile))
+            if (onHelpButton)
+                onHelpButton(helpFile, context);
+            else if (QFileInfo::exists(helpFile))
                 showHelp(helpFile, context);
         });
     }

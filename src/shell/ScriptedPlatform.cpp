@@ -9,6 +9,8 @@ int ScriptedPlatform::MsgBox(const QString& text, int flags, const QString& titl
                              int context)
 {
     messages.push_back({text, flags, title, helpFile, context});
+    if (pressHelp && (flags & Msg::HelpButton) && onHelpButton)
+        onHelpButton(helpFile, context);
     if (!answers.empty()) {
         const int a = answers.front();
         answers.pop_front();

@@ -44,6 +44,7 @@ public:
 
     // Script.
     std::deque<int> answers;         // message box answers; when empty, the first button
+    bool pressHelp = false;          // press the Help button of a box that has one, then answer
     std::deque<QString> fileAnswers; // file dialog answers; when empty, cancel
     std::deque<QSizeF> screens;      // one screen size per measurement; the last one stays
     FixedClock clockValue{12 * 3600.0};

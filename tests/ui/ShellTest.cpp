@@ -151,6 +151,21 @@ TEST_F(ShellTest, ColourPuzzleNoticeWithHelpAtContext1200)
     EXPECT_EQ(msg.context, 1200);
     EXPECT_TRUE(f.LabCol[0]->isVisible());
     EXPECT_FALSE(f.LabCol[1]->isVisible());
+
+    // The notice's Help button: a missing file is named, an existing one opens at 1200.
+    platform->pressHelp = true;
+    platform->messages.clear();
+    app->showMainWindow();
+    ASSERT_EQ(platform->messages.size(), 2u);
+    EXPECT_TRUE(platform->messages[1].text.contains("vemora-engl.hlp"));
+    EXPECT_TRUE(platform->helpShown.empty());
+    QFile file(app->programFile("vemora-engl.hlp"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    app->showMainWindow();
+    ASSERT_EQ(platform->helpShown.size(), 1u);
+    EXPECT_EQ(platform->helpShown[0].file, app->programFile("vemora-engl.hlp"));
+    EXPECT_EQ(platform->helpShown[0].context, 1200);
 }
 
 TEST_F(ShellTest, HelpOpensTheLanguageFileOrNamesTheMissingOne)
