@@ -128,6 +128,14 @@ void RealPlatform::showHelp(const QString& file, int context)
 {
     if (!help_)
         help_ = new HelpViewer;
+    // Help asked for from a message box would sit behind that box, unusable until it closes;
+    // it takes its turn as the modal window instead. From the menu it stays beside the game.
+    QWidget* modal = QApplication::activeModalWidget();
+    const Qt::WindowModality wanted = modal && modal != help_ ? Qt::ApplicationModal : Qt::NonModal;
+    if (help_->windowModality() != wanted) {
+        help_->hide();
+        help_->setWindowModality(wanted);
+    }
     help_->showFile(file, context);
 }
 

@@ -7,8 +7,13 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <QApplication>
+#include <QDialog>
+
 #include "board/Board.h"
 #include "shell/Form1.h"
+#include "shell/HelpViewer.h"
+#include "shell/RealPlatform.h"
 #include "shell/Icons.h"
 #include "shell/Watermark.h"
 
@@ -185,6 +190,35 @@ TEST_F(ShellTest, HelpOpensTheLanguageFileOrNamesTheMissingOne)
     ASSERT_EQ(platform->helpShown.size(), 1u);
     EXPECT_EQ(platform->helpShown[0].file, app->applicationHelpFile);
     EXPECT_EQ(platform->helpShown[0].context, 0);
+}
+
+// Help asked for from a message box must be usable while the box is still open.
+TEST_F(ShellTest, HelpFromAMessageBoxIsNotBlockedByIt)
+{
+    const QString file = dir.filePath("vemora-engl.hlp");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("<html><body><a name=\"1200\"></a><p>Colour puzzles</p></body></html>");
+    out.close();
+
+    RealPlatform platform;
+    QDialog box;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &box);
+    platform.showHelp(file, 1200);
+    QWidget* help = QApplication::activeModalWidget();
+    ASSERT_NE(qobject_cast<HelpViewer*>(help), nullptr);
+    EXPECT_TRUE(help->isVisible());
+
+    // From the menu, with no box open, help stays beside the game.
+    help->hide();
+    box.hide();
+    platform.showHelp(file, 0);
+    EXPECT_EQ(help->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    help->hide();
 }
 
 TEST_F(ShellTest, WebPageGoesThroughTheDesktopAndAFailureIsSilent)
