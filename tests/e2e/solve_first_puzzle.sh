@@ -44,8 +44,16 @@ area="$X,$Y,$WIDTH,$HEIGHT"
 sleep 0.5
 
 picture=$(ls "$puzzles"/001-*.txt)
-import -window root "$work/before.ppm"
-cells=$(python3 "$here/board_points.py" "$work/before.ppm" "$picture" cells "$area")
+# The first drawing may still be under way: look again until the grid is there.
+cells=
+for _ in $(seq 1 50); do
+    import -window root "$work/before.ppm"
+    if cells=$(python3 "$here/board_points.py" "$work/before.ppm" "$picture" cells "$area" 2>/dev/null); then
+        break
+    fi
+    sleep 0.2
+done
+[ -n "$cells" ] || { echo "the board grid never appeared" >&2; exit 1; }
 for point in $cells; do
     xdotool mousemove "${point%,*}" "${point#*,}" click 1
     sleep 0.05
