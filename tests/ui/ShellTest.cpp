@@ -201,12 +201,12 @@ TEST_F(ShellTest, HelpFromAMessageBoxIsNotBlockedByIt)
     out.write("<html><body><a name=\"1200\"></a><p>Colour puzzles</p></body></html>");
     out.close();
 
-    RealPlatform platform;
+    RealPlatform desktop;
     QDialog box;
     box.setWindowModality(Qt::ApplicationModal);
     box.show();
     ASSERT_EQ(QApplication::activeModalWidget(), &box);
-    platform.showHelp(file, 1200);
+    desktop.showHelp(file, 1200);
     QWidget* help = QApplication::activeModalWidget();
     ASSERT_NE(qobject_cast<HelpViewer*>(help), nullptr);
     EXPECT_TRUE(help->isVisible());
@@ -214,7 +214,7 @@ TEST_F(ShellTest, HelpFromAMessageBoxIsNotBlockedByIt)
     // From the menu, with no box open, help stays beside the game.
     help->hide();
     box.hide();
-    platform.showHelp(file, 0);
+    desktop.showHelp(file, 0);
     EXPECT_EQ(help->windowModality(), Qt::NonModal);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
