@@ -19,40 +19,18 @@
 #include "shell/ScriptedPlatform.h"
 #include "shell/Toolkit.h"
 
+#include "BenchUi.h"
+
 namespace {
 
 using namespace vemora;
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "bench_ui_board";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    static const bool fonts = (installFontSubstitutes(), true);
-    (void)fonts;
-    return app;
-}
+QApplication& application() { return bench::application("bench_ui_board"); }
 
-// Every line of a rows x cols picture holds `runs` runs.
 void loadBanded(Module1& m, int rows, int cols, int runs)
 {
     m = Module1{};
-    m.Language = 3;
-    m.PuzzleId = "tolv7";
-    m.RowCount = int16_t(rows);
-    m.ColCount = int16_t(cols);
-    m.Solution.reset(rows, cols, Cell::Blank);
-    for (int r = 1; r <= rows; ++r)
-        for (int c = 1; c <= cols; ++c)
-            if (((r - 1) * 2 * runs / rows + (c - 1) * 2 * runs / cols) % 2 == 1)
-                m.Solution(r, c) = Cell::Black;
-    m.MaxRowClues = 1;
-    m.MaxColClues = 1;
-    DimData(m, [](const std::string&) {});
-    m.Board.reset(rows, cols, Cell::Untouched);
+    bench::loadBanded(m, rows, cols, runs);
 }
 
 struct Game {

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <memory>
 
 #include "board/Board.h"
@@ -16,28 +15,14 @@
 #include "shell/ScriptedPlatform.h"
 #include "shell/Toolkit.h"
 
+#include "BenchUi.h"
+
 namespace {
 
 using namespace vemora;
 using namespace vemora::BoardGeometry;
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "bench_ui_marking";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform's notes on window features would bury the figures.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type != QtDebugMsg && type != QtInfoMsg && !text.startsWith("This plugin does not support"))
-            fprintf(stderr, "%s\n", qPrintable(text));
-    });
-    static QApplication app(argc, argv);
-    static const bool fonts = (installFontSubstitutes(), true);
-    (void)fonts;
-    return app;
-}
+QApplication& application() { return bench::application("bench_ui_marking"); }
 
 // A 99 x 99 puzzle of 15 runs per line, its board painted in all six mark colours and drawn.
 struct PaintedBoard {
@@ -47,19 +32,7 @@ struct PaintedBoard {
         platform.folder = dir.path();
         app = std::make_unique<App>(platform, m);
         const int n = 99, runs = 15;
-        m.Language = 3;
-        m.PuzzleId = "tolv7";
-        m.RowCount = n;
-        m.ColCount = n;
-        m.Solution.reset(n, n, Cell::Blank);
-        for (int r = 1; r <= n; ++r)
-            for (int c = 1; c <= n; ++c)
-                if (((r - 1) * 2 * runs / n + (c - 1) * 2 * runs / n) % 2 == 1)
-                    m.Solution(r, c) = Cell::Black;
-        m.MaxRowClues = 1;
-        m.MaxColClues = 1;
-        DimData(m, [](const std::string&) {});
-        m.Board.reset(n, n, Cell::Untouched);
+        bench::loadBanded(m, n, n, runs);
         app->showMainWindow();
         form = app->mainWindow();
         for (int r = 1; r <= n; ++r)

@@ -1,0 +1,52 @@
+// What the game's benchmarks share: a headless application and the largest kind of puzzle.
+#pragma once
+
+#include <QApplication>
+
+#include <cstdio>
+#include <string>
+
+#include "shell/Toolkit.h"
+#include "state/Module1.h"
+
+namespace vemora::bench {
+
+// The application on the offscreen platform, made once, with the game's font substitutes.
+inline QApplication& application(const char* program)
+{
+    static int argc = 1;
+    static std::string name = program;
+    static char* argv[] = {name.data(), nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform's notes on window features would bury the figures.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtDebugMsg && type != QtInfoMsg && !text.startsWith("This plugin does not support"))
+            fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    static QApplication app(argc, argv);
+    static const bool fonts = (installFontSubstitutes(), true);
+    (void)fonts;
+    return app;
+}
+
+// Puts a rows x cols picture into `m` whose every line holds `runs` runs, with its clues and
+// an untouched board.
+inline void loadBanded(Module1& m, int rows, int cols, int runs)
+{
+    m.Language = 3;
+    m.PuzzleId = "tolv7";
+    m.RowCount = int16_t(rows);
+    m.ColCount = int16_t(cols);
+    m.Solution.reset(rows, cols, Cell::Blank);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c)
+            if (((r - 1) * 2 * runs / rows + (c - 1) * 2 * runs / cols) % 2 == 1)
+                m.Solution(r, c) = Cell::Black;
+    m.MaxRowClues = 1;
+    m.MaxColClues = 1;
+    DimData(m, [](const std::string&) {});
+    m.Board.reset(rows, cols, Cell::Untouched);
+}
+
+} // namespace vemora::bench
