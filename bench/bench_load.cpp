@@ -65,4 +65,4 @@ void BM_CodRow(benchmark::State& state)
 }
 BENCHMARK(BM_CodRow);
 
-}  // namespace
+} // namespace

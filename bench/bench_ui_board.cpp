@@ -25,7 +25,10 @@ namespace {
 
 using namespace vemora;
 
-QApplication& application() { return bench::application("bench_ui_board"); }
+QApplication& application()
+{
+    return bench::application("bench_ui_board");
+}
 
 void loadBanded(Module1& m, int rows, int cols, int runs)
 {

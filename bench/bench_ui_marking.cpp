@@ -22,7 +22,10 @@ namespace {
 using namespace vemora;
 using namespace vemora::BoardGeometry;
 
-QApplication& application() { return bench::application("bench_ui_marking"); }
+QApplication& application()
+{
+    return bench::application("bench_ui_marking");
+}
 
 // A 99 x 99 puzzle of 15 runs per line, its board painted in all six mark colours and drawn.
 struct PaintedBoard {

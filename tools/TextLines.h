@@ -22,7 +22,8 @@ inline std::vector<std::string> textLines(const std::string& text)
 }
 
 // Sets `error` to "NAME:LINE: what" (lines counted from 1) and gives the failed result.
-inline std::nullopt_t lineError(std::string& error, const std::string& name, size_t index, const std::string& what)
+inline std::nullopt_t lineError(std::string& error, const std::string& name, size_t index,
+                                const std::string& what)
 {
     error = name + ":" + std::to_string(index + 1) + ": " + what;
     return std::nullopt;

@@ -19,9 +19,9 @@ uint64_t mix(uint64_t z)
 // The first restart of every keying uses -1987.
 constexpr uint64_t FirstRestart = uint64_t{1987} << 24;
 
-constexpr unsigned char Base = 59;  // ';', the lowest character a scrambled line holds
+constexpr unsigned char Base = 59; // ';', the lowest character a scrambled line holds
 
-}  // namespace
+} // namespace
 
 std::string scramblerKey()
 {
@@ -76,7 +76,7 @@ void Cipher::DoXor()
 {
     Generator& g = Generator::shared();
     for (char& ch : text_) {
-        const uint32_t k = g.draw() >> 16;  // whole part of r * 256
+        const uint32_t k = g.draw() >> 16; // whole part of r * 256
         ch = static_cast<char>(static_cast<unsigned char>(ch) ^ k);
     }
 }
@@ -115,7 +115,7 @@ void Cipher::Shrink()
         const size_t place = i % 3;
         size_t topAt = 4 * group + 3;
         if (topAt >= m)
-            topAt = m - 1;  // a final partial group keeps its top bits in the last character
+            topAt = m - 1; // a final partial group keeps its top bits in the last character
         const unsigned top = (sixBits(topAt) >> (4 - 2 * place)) & 3u;
         out[i] = static_cast<char>(sixBits(4 * group + place) | (top << 6));
     }
@@ -142,4 +142,4 @@ std::string DeCod(const std::string& s1)
     return cipher.Text();
 }
 
-}  // namespace vemora
+} // namespace vemora

@@ -49,4 +49,4 @@ std::string Cod(const std::string& s1);
 // Unscrambles one line; any input is accepted.
 std::string DeCod(const std::string& s1);
 
-}  // namespace vemora
+} // namespace vemora

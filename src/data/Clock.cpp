@@ -18,16 +18,16 @@ double SystemClock::secondsSinceMidnight() const
 #else
     localtime_r(&t, &local);
 #endif
-    const double fraction =
-        duration<double>(now.time_since_epoch()).count() - std::floor(duration<double>(now.time_since_epoch()).count());
+    const double fraction = duration<double>(now.time_since_epoch()).count() -
+                            std::floor(duration<double>(now.time_since_epoch()).count());
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
 }
 
 long long elapsedSeconds(double start, double now)
 {
     if (now < start)
-        now += SecondsPerDay;  // started before midnight
+        now += SecondsPerDay; // started before midnight
     return static_cast<long long>(std::floor(now - start));
 }
 
-}  // namespace vemora
+} // namespace vemora

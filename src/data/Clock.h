@@ -33,4 +33,4 @@ inline constexpr double SecondsPerDay = 86400;
 // Whole seconds from `start` to `now`; a reading before the start means midnight has passed.
 long long elapsedSeconds(double start, double now);
 
-}  // namespace vemora
+} // namespace vemora

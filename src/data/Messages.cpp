@@ -23,12 +23,11 @@ Texts texts(FileMessage id)
                 "Файл головоломок '%1' неповний: у ньому немає останнього рядка. Відновіть файл.",
                 "The puzzle collection '%1' is incomplete: its end line is missing. Restore the file.",
                 "La collection '%1' est incomplète : sa ligne de fin manque. Restaurez le fichier.",
-                "Die Rätselsammlung '%1' ist unvollständig: die Schlusszeile fehlt. Stellen Sie die Datei wieder her."};
+                "Die Rätselsammlung '%1' ist unvollständig: die Schlusszeile fehlt. Stellen Sie die Datei "
+                "wieder her."};
     case FileMessage::PuzzleFileMissing:
-        return {"Не удаётся открыть файл '%1'.",
-                "Не вдається відкрити файл '%1'.",
-                "The file '%1' cannot be opened.",
-                "Impossible d'ouvrir le fichier '%1'.",
+        return {"Не удаётся открыть файл '%1'.", "Не вдається відкрити файл '%1'.",
+                "The file '%1' cannot be opened.", "Impossible d'ouvrir le fichier '%1'.",
                 "Die Datei '%1' kann nicht geöffnet werden."};
     case FileMessage::NotAPuzzleFile:
         return {"Файл '%1' не является сохранённой головоломкой. Текущая головоломка не изменена.",
@@ -37,17 +36,23 @@ Texts texts(FileMessage id)
                 "Le fichier '%1' n'est pas un casse-tête enregistré. Le casse-tête en cours est conservé.",
                 "Die Datei '%1' ist kein gespeichertes Rätsel. Das aktuelle Rätsel bleibt erhalten."};
     case FileMessage::PuzzleFileDamaged:
-        return {"Файл '%1' повреждён: в нём не хватает строк или строка содержит посторонние знаки. Текущая головоломка не изменена.",
-                "Файл '%1' пошкоджено: у ньому бракує рядків або рядок містить сторонні знаки. Поточну головоломку не змінено.",
-                "The file '%1' is damaged: rows are missing or hold something other than cell marks. Your current puzzle is kept.",
-                "Le fichier '%1' est endommagé : des lignes manquent ou contiennent autre chose que des cases. Le casse-tête en cours est conservé.",
-                "Die Datei '%1' ist beschädigt: Zeilen fehlen oder enthalten fremde Zeichen. Das aktuelle Rätsel bleibt erhalten."};
+        return {"Файл '%1' повреждён: в нём не хватает строк или строка содержит посторонние знаки. Текущая "
+                "головоломка не изменена.",
+                "Файл '%1' пошкоджено: у ньому бракує рядків або рядок містить сторонні знаки. Поточну "
+                "головоломку не змінено.",
+                "The file '%1' is damaged: rows are missing or hold something other than cell marks. Your "
+                "current puzzle is kept.",
+                "Le fichier '%1' est endommagé : des lignes manquent ou contiennent autre chose que des "
+                "cases. Le casse-tête en cours est conservé.",
+                "Die Datei '%1' ist beschädigt: Zeilen fehlen oder enthalten fremde Zeichen. Das aktuelle "
+                "Rätsel bleibt erhalten."};
     case FileMessage::WriteFailed:
         return {"Не удаётся записать файл '%1'. Прежний файл не изменён.",
                 "Не вдається записати файл '%1'. Попередній файл не змінено.",
                 "The file '%1' could not be written. Any earlier file of that name is unchanged.",
                 "Impossible d'écrire le fichier '%1'. Le fichier précédent de ce nom n'a pas changé.",
-                "Die Datei '%1' konnte nicht geschrieben werden. Eine frühere Datei dieses Namens bleibt unverändert."};
+                "Die Datei '%1' konnte nicht geschrieben werden. Eine frühere Datei dieses Namens bleibt "
+                "unverändert."};
     case FileMessage::NotACollection:
         return {"Файл '%1' не является файлом головоломок: в нём нет последней строки 'tolvend'.",
                 "Файл '%1' не є файлом головоломок: у ньому немає останнього рядка 'tolvend'.",
@@ -55,11 +60,16 @@ Texts texts(FileMessage id)
                 "Le fichier '%1' n'est pas une collection de casse-tête : sa ligne de fin 'tolvend' manque.",
                 "Die Datei '%1' ist keine Rätselsammlung: die Schlusszeile 'tolvend' fehlt."};
     case FileMessage::ReservedRow:
-        return {"Строку %1 новой головоломки нельзя сохранить в файле головоломок. Измените в ней клетку и повторите.",
-                "Рядок %1 нової головоломки не можна зберегти у файлі головоломок. Змініть у ньому клітинку й повторіть.",
-                "Row %1 of the new puzzle cannot be stored in the collection. Change a cell in that row and try again.",
-                "La ligne %1 du nouveau casse-tête ne peut pas être enregistrée. Modifiez une case de cette ligne et réessayez.",
-                "Zeile %1 des neuen Rätsels kann nicht gespeichert werden. Ändern Sie ein Feld dieser Zeile und versuchen Sie es erneut."};
+        return {"Строку %1 новой головоломки нельзя сохранить в файле головоломок. Измените в ней клетку и "
+                "повторите.",
+                "Рядок %1 нової головоломки не можна зберегти у файлі головоломок. Змініть у ньому клітинку "
+                "й повторіть.",
+                "Row %1 of the new puzzle cannot be stored in the collection. Change a cell in that row and "
+                "try again.",
+                "La ligne %1 du nouveau casse-tête ne peut pas être enregistrée. Modifiez une case de cette "
+                "ligne et réessayez.",
+                "Zeile %1 des neuen Rätsels kann nicht gespeichert werden. Ändern Sie ein Feld dieser Zeile "
+                "und versuchen Sie es erneut."};
     case FileMessage::EmptyPicture:
         return {"Рисунок пуст: добавлять в файл головоломок нечего.",
                 "Малюнок порожній: додавати до файлу головоломок нічого.",
@@ -70,7 +80,7 @@ Texts texts(FileMessage id)
     return {"", "", "", "", ""};
 }
 
-}  // namespace
+} // namespace
 
 std::string fileMessage(FileMessage id, int language, const std::string& arg)
 {
@@ -82,4 +92,4 @@ std::string fileMessage(FileMessage id, int language, const std::string& arg)
     return text;
 }
 
-}  // namespace vemora
+} // namespace vemora

@@ -63,7 +63,10 @@ private:
     size_t pos_ = 0;
 };
 
-bool contains(std::string_view line, std::string_view what) { return line.find(what) != std::string_view::npos; }
+bool contains(std::string_view line, std::string_view what)
+{
+    return line.find(what) != std::string_view::npos;
+}
 
 std::string_view trimSpaces(std::string_view s)
 {
@@ -109,13 +112,22 @@ bool fillRow(CellGrid& grid, int r, std::string_view text, int cols)
     return true;
 }
 
-LoadResult failure(LoadStatus status, std::string message) { return {status, std::move(message)}; }
+LoadResult failure(LoadStatus status, std::string message)
+{
+    return {status, std::move(message)};
+}
 
-LoadResult damaged() { return failure(LoadStatus::Damaged, damagedCollectionMessage()); }
+LoadResult damaged()
+{
+    return failure(LoadStatus::Damaged, damagedCollectionMessage());
+}
 
-std::string fileName(const std::filesystem::path& path) { return path.filename().string(); }
+std::string fileName(const std::filesystem::path& path)
+{
+    return path.filename().string();
+}
 
-}  // namespace
+} // namespace
 
 std::string damagedCollectionMessage()
 {
@@ -128,8 +140,8 @@ CountResult countPuzzles(const std::filesystem::path& collection)
     CountResult out;
     const auto data = readWholeFile(collection);
     if (!data) {
-        out.result = failure(LoadStatus::Missing,
-                             fileMessage(FileMessage::CollectionMissing, 0, collection.string()));
+        out.result =
+            failure(LoadStatus::Missing, fileMessage(FileMessage::CollectionMissing, 0, collection.string()));
         return out;
     }
     LineReader lines(*data);
@@ -157,15 +169,20 @@ std::string screenMessage(int language)
 {
     switch (language) {
     case 1:
-        return "Данная головоломка не вмещается на экран! Попробуйте изменить режим экрана(640x480 -> 800х600 ->...) и нажмите кнопку 'Повтор'";
+        return "Данная головоломка не вмещается на экран! Попробуйте изменить режим экрана(640x480 -> "
+               "800х600 ->...) и нажмите кнопку 'Повтор'";
     case 2:
-        return "Ця головоломка не вмiщується на екран! Спробуйте змінити режим екрана(640x480 -> 800х600 ->...) та натисніть кнопку 'Повтор'";
+        return "Ця головоломка не вмiщується на екран! Спробуйте змінити режим екрана(640x480 -> 800х600 "
+               "->...) та натисніть кнопку 'Повтор'";
     case 3:
-        return "The given crossword puzzle does not hold on the screen! Try to change a mode of the screen (640*480>>800*600...)and press the button 'Retry'";
+        return "The given crossword puzzle does not hold on the screen! Try to change a mode of the screen "
+               "(640*480>>800*600...)and press the button 'Retry'";
     case 4:
-        return "le casse-tête Donné n'entre pas pour l'écran! Essayez changer le régime de l'écran (640x480 - > 800х600 - >...) appuyez sur le bouton ' la Répétition '";
+        return "le casse-tête Donné n'entre pas pour l'écran! Essayez changer le régime de l'écran (640x480 "
+               "- > 800х600 - >...) appuyez sur le bouton ' la Répétition '";
     case 5:
-        return " Die gegebene Denkaufgabe geht auf den Bildschirm nicht hinein! Versuchen Sie, das Regime des Bildschirmes (640x480 - > 800х600 - >...) drücken Sie den Knopf ' die Wiederholung ' ";
+        return " Die gegebene Denkaufgabe geht auf den Bildschirm nicht hinein! Versuchen Sie, das Regime "
+               "des Bildschirmes (640x480 - > 800х600 - >...) drücken Sie den Knopf ' die Wiederholung ' ";
     default:
         return {};
     }
@@ -195,7 +212,7 @@ LoadResult OpenData(Module1& m, const std::string& numberText, const LoadContext
     std::vector<std::string_view> kept;
     for (;;) {
         if (!lines.next(line))
-            return damaged();  // the collection ends without its end line
+            return damaged(); // the collection ends without its end line
         if (contains(line, Tolv))
             break;
         kept.push_back(line);
@@ -246,7 +263,7 @@ LoadResult OpenData(Module1& m, const std::string& numberText, const LoadContext
 
 long long timeCheckNumber(long long seconds, int rowCount, int colCount)
 {
-    constexpr long long Modulus = 999983;  // a prime, so every input digit matters
+    constexpr long long Modulus = 999983; // a prime, so every input digit matters
     const long long mixed = seconds * 7919 + rowCount * 104729LL + colCount * 1299709LL + 4242;
     return ((mixed % Modulus) + Modulus) % Modulus;
 }
@@ -264,8 +281,8 @@ LoadResult LoadFileSub(Module1& m, const std::filesystem::path& FileName, const 
     if (!lines.next(line))
         return failure(LoadStatus::BadPuzzleFile, fileMessage(FileMessage::NotAPuzzleFile, m.Language, name));
     const std::string_view id = trimSpaces(line);
-    const auto number = id.substr(0, Tolv.size()) == Tolv ? parseNumber(id.substr(Tolv.size()))
-                                                             : std::nullopt;
+    const auto number =
+        id.substr(0, Tolv.size()) == Tolv ? parseNumber(id.substr(Tolv.size())) : std::nullopt;
     if (!number || *number > 32767)
         return failure(LoadStatus::BadPuzzleFile, fileMessage(FileMessage::NotAPuzzleFile, m.Language, name));
 
@@ -336,7 +353,7 @@ bool writeThrough(const std::filesystem::path& temp, const std::filesystem::path
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool replaceFileAtomically(const std::filesystem::path& path, const std::string& text)
 {
@@ -359,7 +376,7 @@ std::string rowDigits(const CellGrid& grid, int r)
     return digits;
 }
 
-}  // namespace
+} // namespace
 
 SaveResult savePuzzleFile(const Module1& m, const std::filesystem::path& path, const Clock& clock)
 {
@@ -419,7 +436,7 @@ SaveResult appendToCollection(Module1& m, const std::filesystem::path& chosen,
     text += std::string(Tolv) + std::to_string(number) + Eol;
     for (int r = 1; r <= m.RowCount; ++r) {
         const std::string scrambled = Cod(rowDigits(m.Solution, r));
-        if (contains(scrambled, Tolv))  // it would end the puzzle early when read back
+        if (contains(scrambled, Tolv)) // it would end the puzzle early when read back
             return {false, fileMessage(FileMessage::ReservedRow, m.Language, std::to_string(r))};
         text += scrambled;
         text += Eol;
@@ -436,4 +453,4 @@ SaveResult appendToCollection(Module1& m, const std::filesystem::path& chosen,
     return {};
 }
 
-}  // namespace vemora
+} // namespace vemora

@@ -23,7 +23,7 @@ enum class LoadStatus {
 
 struct LoadResult {
     LoadStatus status = LoadStatus::Loaded;
-    std::string message;  // UTF-8, for the player; empty when loaded
+    std::string message; // UTF-8, for the player; empty when loaded
     bool ok() const { return status == LoadStatus::Loaded; }
 };
 
@@ -60,7 +60,7 @@ struct LoadContext {
     std::filesystem::path collection;
     const Clock* clock = nullptr;
     ScreenCheck screen;
-    MessageSink report;  // messages of clue derivation (empty lines, too many runs)
+    MessageSink report; // messages of clue derivation (empty lines, too many runs)
 };
 
 // Loads the puzzle whose number is `numberText` (spaces around it ignored). Nothing in `m`
@@ -78,7 +78,7 @@ long long timeCheckNumber(long long seconds, int rowCount, int colCount);
 
 struct SaveResult {
     bool ok = true;
-    std::string message;  // UTF-8, for the player, when not ok
+    std::string message; // UTF-8, for the player, when not ok
 };
 
 // Writes the single-puzzle file of the current board, replacing the file atomically.
@@ -93,4 +93,4 @@ SaveResult appendToCollection(Module1& m, const std::filesystem::path& chosen,
 // Writes `text` to `path` through a temporary file in the same folder, flushed and renamed.
 bool replaceFileAtomically(const std::filesystem::path& path, const std::string& text);
 
-}  // namespace vemora
+} // namespace vemora

@@ -47,8 +47,8 @@ int deriveLine(ClueTable& table, int line, int length, CellAt cell, bool& runToo
 
 std::string tooManyRunsMessage(const char* kind, int line, int runs)
 {
-    return std::string(" В ") + kind + " " + std::to_string(line) + " головоломки " +
-           std::to_string(runs) + " отрезков, а в подсказке помещается не больше 15!";
+    return std::string(" В ") + kind + " " + std::to_string(line) + " головоломки " + std::to_string(runs) +
+           " отрезков, а в подсказке помещается не больше 15!";
 }
 
 std::string runTooLongMessage(const char* kind, int line)
@@ -70,8 +70,8 @@ bool derivePass(ClueTable& table, int lines, int length, CellAt cellAt, const ch
     bool toldTooMany = false;
     for (int line = 1; line <= lines; ++line) {
         bool runTooLong = false;
-        const int runs =
-            deriveLine(table, line, length, [&](int i) { return cellAt(line, i); }, runTooLong);
+        const int runs = deriveLine(
+            table, line, length, [&](int i) { return cellAt(line, i); }, runTooLong);
         if (runs == 0) {
             say(emptyMessage);
             return false;
@@ -90,7 +90,7 @@ bool derivePass(ClueTable& table, int lines, int length, CellAt cellAt, const ch
     return true;
 }
 
-}  // namespace
+} // namespace
 
 void DimData(Module1& m, const MessageSink& report)
 {
@@ -101,14 +101,15 @@ void DimData(Module1& m, const MessageSink& report)
     const auto columnCell = [&](int c, int r) {
         const uint8_t v = m.Solution(r, c);
         if (!isEmptyCode(v) && v != Cell::Black)
-            m.ColorFlag = 255;  // only the column pass looks for colour
+            m.ColorFlag = 255; // only the column pass looks for colour
         return v;
     };
     if (!derivePass(m.ColClues, m.ColCount, m.RowCount, columnCell, "столбце", EmptyColumnsMessage,
                     m.MaxColClues, report))
         return;
-    derivePass(m.RowClues, m.RowCount, m.ColCount, [&](int r, int c) { return m.Solution(r, c); }, "строке",
-               EmptyRowsMessage, m.MaxRowClues, report);
+    derivePass(
+        m.RowClues, m.RowCount, m.ColCount, [&](int r, int c) { return m.Solution(r, c); }, "строке",
+        EmptyRowsMessage, m.MaxRowClues, report);
 }
 
 void Command1_Click(Module1& m, const MessageSink& report)
@@ -117,4 +118,4 @@ void Command1_Click(Module1& m, const MessageSink& report)
     DimData(m, report);
 }
 
-}  // namespace vemora
+} // namespace vemora

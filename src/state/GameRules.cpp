@@ -23,7 +23,7 @@ long long clockSeconds(double startTime, long long loadTime, double now)
 {
     const double base = startTime != 0 ? startTime : static_cast<double>(loadTime);
     if (now < base)
-        now += 86400;  // the puzzle was started before midnight
+        now += 86400; // the puzzle was started before midnight
     return static_cast<long long>(std::floor(now - base));
 }
 
@@ -36,4 +36,4 @@ std::string timeText(long long seconds)
     return std::to_string(minutes) + (rest > 9 ? ":" : ":0") + std::to_string(rest);
 }
 
-}  // namespace vemora
+} // namespace vemora

@@ -17,4 +17,4 @@ long long clockSeconds(double startTime, long long loadTime, double now);
 // Whole minutes, ":" or ":0", seconds: 0:07, 3:45, 125:00.
 std::string timeText(long long seconds);
 
-}  // namespace vemora
+} // namespace vemora

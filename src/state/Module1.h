@@ -12,16 +12,19 @@ namespace vemora {
 // Cell codes of the picture (Solution) and of the player's marks (Board).
 namespace Cell {
 inline constexpr uint8_t Black = 0;
-inline constexpr uint8_t Blank = 1;  // picture: empty; board: marked empty by the player
+inline constexpr uint8_t Blank = 1; // picture: empty; board: marked empty by the player
 inline constexpr uint8_t Red = 2;
 inline constexpr uint8_t Yellow = 3;
 inline constexpr uint8_t Green = 4;
 inline constexpr uint8_t Blue = 5;
-inline constexpr uint8_t Untouched = 9;  // picture: empty; board: not yet marked
-}  // namespace Cell
+inline constexpr uint8_t Untouched = 9; // picture: empty; board: not yet marked
+} // namespace Cell
 
 // Codes 1 and 9 both mean an empty cell; every other code is ink of some colour.
-constexpr bool isEmptyCode(uint8_t code) { return code == Cell::Blank || code == Cell::Untouched; }
+constexpr bool isEmptyCode(uint8_t code)
+{
+    return code == Cell::Blank || code == Cell::Untouched;
+}
 
 // A picture or a board of cell codes, indexed 1..rows, 1..cols.
 class CellGrid {
@@ -55,7 +58,7 @@ private:
 inline constexpr int MaxRuns = 15;
 
 struct Run {
-    uint8_t length = 0;  // 0 ends the line's clues
+    uint8_t length = 0; // 0 ends the line's clues
     uint8_t code = 0;
     bool operator==(const Run&) const = default;
 };
@@ -101,11 +104,11 @@ struct Module1 {
     ClueTable ColClues;
     uint8_t MaxRowClues = 0;
     uint8_t MaxColClues = 0;
-    uint8_t ColorFlag = 0;  // 255 for a colour puzzle
-    std::string PuzzleId;   // "tolv" and the puzzle number
+    uint8_t ColorFlag = 0; // 255 for a colour puzzle
+    std::string PuzzleId;  // "tolv" and the puzzle number
     int16_t PuzzleCount = 0;
-    double StartTime = 0;   // seconds since midnight when the clock started; 0: none recorded
-    uint8_t Language = 0;   // 1 Russian, 2 Ukrainian, 3 English, 4 French, 5 German
+    double StartTime = 0; // seconds since midnight when the clock started; 0: none recorded
+    uint8_t Language = 0; // 1 Russian, 2 Ukrainian, 3 English, 4 French, 5 German
     int32_t CurrentColor = 0;
     int16_t SolveMinutes = 0;
     int16_t SolveSeconds = 0;
@@ -125,4 +128,4 @@ void DimData(Module1& m, const MessageSink& report);
 // its clues are derived. The window redraw is the caller's.
 void Command1_Click(Module1& m, const MessageSink& report);
 
-}  // namespace vemora
+} // namespace vemora

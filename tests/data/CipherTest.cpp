@@ -18,7 +18,7 @@ std::string bytes(std::initializer_list<int> codes)
     return s;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Cipher, RoundTripsEveryByteAtEveryLength)
 {
@@ -66,8 +66,8 @@ TEST(Cipher, StretchLayout)
     c.Text(bytes({0xC1, 0x42, 0x03, 0xFF, 0x00}));
     c.Stretch();
     // low 1, low 2, low 3, top bits of 1-3, low 4, low 5, top bits of 4 and 5
-    EXPECT_EQ(c.Text(), bytes({59 + 1, 59 + 2, 59 + 3, 59 + (3 * 16 + 1 * 4 + 0), 59 + 63, 59 + 0,
-                               59 + 3 * 16}));
+    EXPECT_EQ(c.Text(),
+              bytes({59 + 1, 59 + 2, 59 + 3, 59 + (3 * 16 + 1 * 4 + 0), 59 + 63, 59 + 0, 59 + 3 * 16}));
     c.Shrink();
     EXPECT_EQ(c.Text(), bytes({0xC1, 0x42, 0x03, 0xFF, 0x00}));
 }
@@ -76,8 +76,8 @@ TEST(Cipher, ShrinkAcceptsAnyCharacter)
 {
     // Lines that never came from the scrambler (spaces, control codes, high bytes) still give
     // a result of the rule's length, read inside the bytes they hold.
-    for (const std::string& odd : {std::string(" \t\r"), bytes({0, 1, 2, 3, 4, 5, 6}),
-                                   bytes({255, 200, 128, 10})}) {
+    for (const std::string& odd :
+         {std::string(" \t\r"), bytes({0, 1, 2, 3, 4, 5, 6}), bytes({255, 200, 128, 10})}) {
         Cipher c;
         c.Text(odd);
         c.Shrink();

@@ -60,15 +60,19 @@ class PuzzleFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() /
-              ("vemora-files-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir =
+            fs::temp_directory_path() /
+            ("vemora-files-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         collection = dir / CollectionFileName;
         writeFile(collection, record(1, Cross) + record(2, Corner) + "tolvend\r\n");
         ctx.collection = collection;
         ctx.clock = &clock;
-        ctx.screen.measure = [this] { ++measured; return screen; };
+        ctx.screen.measure = [this] {
+            ++measured;
+            return screen;
+        };
         ctx.screen.ask = [this](const std::string& text) {
             asked.push_back(text);
             ScreenAnswer a = answers.empty() ? ScreenAnswer::Ignore : answers.front();
@@ -120,7 +124,7 @@ void expectSameState(const Module1& a, const Module1& b)
     EXPECT_EQ(a.PuzzleCount, b.PuzzleCount);
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(PuzzleFiles, CountsPuzzlesBeforeTheEndLine)
 {
@@ -148,7 +152,7 @@ TEST_F(PuzzleFiles, OpenDataLoadsThePictureAndItsClues)
     EXPECT_EQ(m.RowClues.at(1, 2), (vemora::Run{4, 0}));
     EXPECT_EQ(m.ColClues.at(1, 2), (vemora::Run{3, 0}));
     EXPECT_EQ(m.Board, CellGrid(3, 4, Cell::Untouched));
-    EXPECT_EQ(m.StartTime, 36000);  // whole seconds
+    EXPECT_EQ(m.StartTime, 36000); // whole seconds
     EXPECT_EQ(m.ColorFlag, 0);
     EXPECT_TRUE(reported.empty());
 
@@ -167,7 +171,8 @@ TEST_F(PuzzleFiles, DamagedCollectionsLeaveTheCurrentPuzzle)
     } cases[] = {
         {"number with a leading zero", record(1, Cross) + "tolvend\r\n", "07", LoadStatus::Damaged},
         {"number not held", record(1, Cross) + "tolvend\r\n", "3", LoadStatus::Damaged},
-        {"header followed by a header", "tolv1\r\n" + record(2, Corner) + "tolvend\r\n", "1", LoadStatus::Damaged},
+        {"header followed by a header", "tolv1\r\n" + record(2, Corner) + "tolvend\r\n", "1",
+         LoadStatus::Damaged},
         {"header followed by the end", "tolv1\r\ntolvend\r\n", "1", LoadStatus::Damaged},
         {"no end line", record(1, Cross), "1", LoadStatus::Damaged},
         {"empty file", "", "1", LoadStatus::Damaged},
@@ -209,8 +214,8 @@ TEST(ScreenCheck, LimitsOfTheScreenFormula)
         double width, height;
         bool fits;
     } cases[] = {
-        {25, 41, 9600, 7200, true},   {25, 42, 9600, 7200, false}, {26, 41, 9600, 7200, false},
-        {33, 52, 12000, 9000, true},  {33, 53, 12000, 9000, false}, {34, 52, 12000, 9000, false},
+        {25, 41, 9600, 7200, true},  {25, 42, 9600, 7200, false},  {26, 41, 9600, 7200, false},
+        {33, 52, 12000, 9000, true}, {33, 53, 12000, 9000, false}, {34, 52, 12000, 9000, false},
     };
     for (const Case& c : cases) {
         const ScreenTwips need = screenNeed(c.rows, c.cols);
@@ -287,7 +292,7 @@ TEST_F(PuzzleFiles, SaveThenLoadRestoresMarksAndClock)
 TEST(CheckNumber, IsPinned)
 {
     EXPECT_EQ(timeCheckNumber(0, 1, 1), (0 + 104729 + 1299709 + 4242) % 999983);
-    EXPECT_EQ(timeCheckNumber(125, 3, 4), 507242);  // (125*7919 + 3*104729 + 4*1299709 + 4242) mod 999983
+    EXPECT_EQ(timeCheckNumber(125, 3, 4), 507242); // (125*7919 + 3*104729 + 4*1299709 + 4242) mod 999983
     EXPECT_NE(timeCheckNumber(125, 3, 4), timeCheckNumber(125, 4, 3));
     EXPECT_NE(timeCheckNumber(125, 3, 4), timeCheckNumber(126, 3, 4));
 }
@@ -323,7 +328,8 @@ TEST_F(PuzzleFiles, FailedTimeCheckStartsTheClockAtZero)
         std::string tail;
     } cases[] = {
         {"edited seconds", Cod("tim999") + "\r\n" + Cod(std::to_string(timeCheckNumber(125, 3, 4))) + "\r\n"},
-        {"check of another size", Cod("tim125") + "\r\n" + Cod(std::to_string(timeCheckNumber(125, 4, 3))) + "\r\n"},
+        {"check of another size",
+         Cod("tim125") + "\r\n" + Cod(std::to_string(timeCheckNumber(125, 4, 3))) + "\r\n"},
         {"seconds not a number", Cod("tim12x") + "\r\n" + Cod("0") + "\r\n"},
         {"no check line", Cod("tim125") + "\r\n"},
     };
@@ -352,7 +358,8 @@ TEST_F(PuzzleFiles, BadPuzzleFilesKeepTheCurrentPuzzle)
         {"identifier with a letter", "tolv1a\r\n" + row + row + row, LoadStatus::BadPuzzleFile},
         {"number out of range", "tolv99999999\r\n" + row, LoadStatus::BadPuzzleFile},
         {"fewer rows than the puzzle", "tolv1\r\n" + row + row, LoadStatus::BadPuzzleFile},
-        {"a row too short", "tolv1\r\n" + row + row + Cod("999") + "\r\ntolvend\r\n", LoadStatus::BadPuzzleFile},
+        {"a row too short", "tolv1\r\n" + row + row + Cod("999") + "\r\ntolvend\r\n",
+         LoadStatus::BadPuzzleFile},
         {"a row with a letter", "tolv1\r\n" + row + Cod("99z9") + "\r\n" + row + "tolvend\r\n",
          LoadStatus::BadPuzzleFile},
         {"a number the collection lacks", "tolv5\r\n" + row, LoadStatus::Damaged},
@@ -403,7 +410,7 @@ TEST_F(PuzzleFiles, FailedSaveIsReportedAndKeepsTheEarlierFile)
 TEST_F(PuzzleFiles, AddingAPuzzleToTheCollection)
 {
     ASSERT_TRUE(OpenData(m, "1", ctx).ok());
-    m.PuzzleCount = 1;  // as after loading a puzzle file of puzzle 1
+    m.PuzzleCount = 1; // as after loading a puzzle file of puzzle 1
     m.Solution = CellGrid(2, 3, Cell::Blank);
     m.RowCount = 2;
     m.ColCount = 3;
@@ -412,12 +419,12 @@ TEST_F(PuzzleFiles, AddingAPuzzleToTheCollection)
     const std::string old = readFile(collection);
 
     ASSERT_TRUE(appendToCollection(m, collection, collection).ok);
-    EXPECT_EQ(m.PuzzleCount, 3);  // after the two puzzles the collection holds
+    EXPECT_EQ(m.PuzzleCount, 3); // after the two puzzles the collection holds
     EXPECT_EQ(m.PuzzleId, "tolv3");
     EXPECT_FALSE(fs::exists(dir / CollectionTempName));
 
     const std::string now = readFile(collection);
-    EXPECT_EQ(now.substr(0, old.size() - 9), old.substr(0, old.size() - 9));  // all but "tolvend"
+    EXPECT_EQ(now.substr(0, old.size() - 9), old.substr(0, old.size() - 9)); // all but "tolvend"
     EXPECT_EQ(countPuzzles(collection).count, 3);
     Module1 again;
     ASSERT_TRUE(OpenData(again, "3", ctx).ok());

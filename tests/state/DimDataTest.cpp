@@ -42,10 +42,13 @@ std::string runs(const ClueTable& table, int line)
 
 struct Collected {
     std::vector<std::string> messages;
-    MessageSink sink() { return [this](const std::string& s) { messages.push_back(s); }; }
+    MessageSink sink()
+    {
+        return [this](const std::string& s) { messages.push_back(s); };
+    }
 };
 
-}  // namespace
+} // namespace
 
 TEST(DimData, DerivesRunsOfLines)
 {
@@ -128,7 +131,7 @@ TEST(DimData, EmptyThirdColumnStopsBothPasses)
 {
     std::vector<std::string> rows(4, "0090000000");
     Module1 m = picture(rows);
-    m.MaxRowClues = 7;  // whatever the caller set stays
+    m.MaxRowClues = 7; // whatever the caller set stays
     Collected said;
     DimData(m, said.sink());
     ASSERT_EQ(said.messages, std::vector<std::string>{" Головоломка содержит пустые столбцы!"});

@@ -19,7 +19,7 @@ CellGrid grid(const std::vector<std::string>& rows)
     return g;
 }
 
-}  // namespace
+} // namespace
 
 TEST(SolvedTest, EmptyCodesCountAsOneEveryInkMustMatch)
 {
@@ -29,13 +29,12 @@ TEST(SolvedTest, EmptyCodesCountAsOneEveryInkMustMatch)
         std::vector<std::string> board;
         bool solved;
     } cases[] = {
-        {{"0929", "2339"}, true},   // blank cells left untouched
-        {{"0121", "2331"}, true},   // some marked white
-        {{"0129", "2339"}, true},
-        {{"1929", "2339"}, false},  // a white mark on a painted cell
-        {{"0029", "2339"}, false},  // painted where the picture is empty
-        {{"0939", "2339"}, false},  // wrong colour
-        {{"0929", "0339"}, false},  // black for red
+        {{"0929", "2339"}, true},                             // blank cells left untouched
+        {{"0121", "2331"}, true},                             // some marked white
+        {{"0129", "2339"}, true},  {{"1929", "2339"}, false}, // a white mark on a painted cell
+        {{"0029", "2339"}, false},                            // painted where the picture is empty
+        {{"0939", "2339"}, false},                            // wrong colour
+        {{"0929", "0339"}, false},                            // black for red
     };
     for (const Case& c : cases) {
         m.Board = grid(c.board);

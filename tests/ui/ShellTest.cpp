@@ -13,8 +13,8 @@
 #include "board/Board.h"
 #include "shell/Form1.h"
 #include "shell/HelpViewer.h"
-#include "shell/RealPlatform.h"
 #include "shell/Icons.h"
+#include "shell/RealPlatform.h"
 #include "shell/Watermark.h"
 
 namespace vemora::test {
