@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "shell/Toolkit.h"
 #include "state/Module1.h"
+#include "ui/Toolkit.h"
 
 namespace vemora::bench {
 

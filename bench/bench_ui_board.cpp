@@ -14,10 +14,10 @@
 #include "board/BoardWidget.h"
 #include "data/Cipher.h"
 #include "dialogs/kros_run.h"
-#include "shell/App.h"
-#include "shell/Form1.h"
-#include "shell/ScriptedPlatform.h"
-#include "shell/Toolkit.h"
+#include "ui/ScriptedPlatform.h"
+#include "ui/Toolkit.h"
+#include "windows/App.h"
+#include "windows/Form1.h"
 
 #include "BenchUi.h"
 

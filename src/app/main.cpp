@@ -1,9 +1,9 @@
 // Vemora: starts the game with the language dialog.
 #include <QApplication>
 
-#include "shell/App.h"
-#include "shell/RealPlatform.h"
-#include "shell/Toolkit.h"
+#include "ui/RealPlatform.h"
+#include "ui/Toolkit.h"
+#include "windows/App.h"
 
 int main(int argc, char* argv[])
 {

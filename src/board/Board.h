@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "shell/Toolkit.h"
 #include "state/Module1.h"
+#include "ui/Toolkit.h"
 
 namespace vemora {
 

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "shell/Toolkit.h"
+#include "ui/Toolkit.h"
 
 namespace vemora {
 

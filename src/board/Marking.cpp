@@ -2,7 +2,7 @@
 #include "board/Marking.h"
 
 // own
-#include "shell/Watermark.h"
+#include "board/Watermark.h"
 
 // Std
 #include <algorithm>

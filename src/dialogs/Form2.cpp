@@ -2,9 +2,9 @@
 #include "dialogs/Form2.h"
 
 // own
-#include "shell/App.h"
-#include "shell/Languages.h"
-#include "shell/Toolkit.h"
+#include "dialogs/GameFlow.h"
+#include "ui/Languages.h"
+#include "ui/Toolkit.h"
 
 // Qt
 #include <QEvent>
@@ -13,7 +13,7 @@
 
 namespace vemora {
 
-Form2::Form2(App& app)
+Form2::Form2(GameFlow& app)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint), app_(app)
 {
     setAttribute(Qt::WA_DeleteOnClose);

@@ -9,12 +9,12 @@ class QWidget;
 
 namespace vemora {
 
-class App;
+class GameFlow;
 
 class Form2 : public QDialog {
     Q_OBJECT
 public:
-    explicit Form2(App& app);
+    explicit Form2(GameFlow& app);
     // Applies the texts of the current language; the bar starts 1 pixel wide.
     void Form_Load();
     void Label1_Click();
@@ -27,7 +27,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    App& app_;
+    GameFlow& app_;
 };
 
 } // namespace vemora

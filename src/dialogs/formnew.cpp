@@ -2,9 +2,8 @@
 #include "dialogs/formnew.h"
 
 // own
-#include "shell/App.h"
-#include "shell/Form1.h"
-#include "shell/Toolkit.h"
+#include "dialogs/GameFlow.h"
+#include "ui/Toolkit.h"
 
 // Qt
 #include <QCloseEvent>
@@ -53,7 +52,7 @@ void bind(QLineEdit* box, SpinControl* spin)
 }
 } // namespace
 
-formnew::formnew(App& app)
+formnew::formnew(GameFlow& app)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       app_(app)
@@ -116,17 +115,14 @@ void formnew::Command1_Click()
     m.MaxRowClues = 1;
     m.MaxColClues = 1;
 
-    app_.showMainWindow();
-    if (Form1* f = app_.mainWindow())
-        f->enterAuthoring();
+    app_.showAuthoringWindow();
     close();
 }
 
 void formnew::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    if (Form1* f = app_.mainWindow())
-        f->show();
+    app_.reshowMainWindow();
 }
 
 } // namespace vemora

@@ -10,13 +10,13 @@ class QPushButton;
 
 namespace vemora {
 
-class App;
+class GameFlow;
 class SpinControl;
 
 class formnew : public QDialog {
     Q_OBJECT
 public:
-    explicit formnew(App& app);
+    explicit formnew(GameFlow& app);
 
     // Create: rows 11 to 99 and columns 1 to 99 replace the puzzle by a picture of black
     // cells in a freshly loaded main window. Any other size, text that is not a whole number,
@@ -41,7 +41,7 @@ protected:
     void reject() override { close(); }
 
 private:
-    App& app_;
+    GameFlow& app_;
 };
 
 } // namespace vemora

@@ -2,11 +2,11 @@
 #include "dialogs/kros_run.h"
 
 // own
-#include "shell/App.h"
-#include "shell/Icons.h"
-#include "shell/Languages.h"
-#include "shell/Platform.h"
-#include "shell/Toolkit.h"
+#include "dialogs/GameFlow.h"
+#include "ui/Icons.h"
+#include "ui/Languages.h"
+#include "ui/Platform.h"
+#include "ui/Toolkit.h"
 
 // Qt
 #include <QCloseEvent>
@@ -43,7 +43,7 @@ QString pathFromCommandLine(QString text)
 }
 } // namespace
 
-kros_run::kros_run(App& app)
+kros_run::kros_run(GameFlow& app)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       app_(app)

@@ -9,13 +9,13 @@ class QPushButton;
 
 namespace vemora {
 
-class App;
+class GameFlow;
 class SpinControl;
 
 class kros_run : public QDialog {
     Q_OBJECT
 public:
-    explicit kros_run(App& app);
+    explicit kros_run(GameFlow& app);
 
     // The loading steps. False when they led straight to a puzzle (a file named on the command
     // line) or ended the program; the dialog is then not to be shown.
@@ -52,7 +52,7 @@ private:
     // The text of the box as a whole number; false when it is not one.
     bool boxNumber(int& n) const;
 
-    App& app_;
+    GameFlow& app_;
     bool writingSpin_ = false;
 };
 

@@ -7,7 +7,7 @@
 
 #include "board/Board.h"
 #include "board/BoardWidget.h"
-#include "shell/Form1.h"
+#include "windows/Form1.h"
 
 namespace vemora::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "board/Board.h"
 #include "data/PuzzleFiles.h"
 #include "dialogs/kros_run.h"
-#include "shell/Form1.h"
+#include "windows/Form1.h"
 
 namespace vemora::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "board/Board.h"
 #include "board/BoardWidget.h"
 #include "board/Marking.h"
-#include "shell/Form1.h"
+#include "windows/Form1.h"
 
 namespace vemora::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "board/Board.h"
 #include "board/BoardWidget.h"
 #include "dialogs/kros_run.h"
-#include "shell/Form1.h"
+#include "windows/Form1.h"
 
 namespace vemora::test {
 namespace {

@@ -16,8 +16,8 @@
 #include "data/PuzzleFiles.h"
 #include "dialogs/formnew.h"
 #include "dialogs/kros_run.h"
-#include "shell/Form1.h"
-#include "shell/Languages.h"
+#include "ui/Languages.h"
+#include "windows/Form1.h"
 
 namespace vemora::test {
 namespace {

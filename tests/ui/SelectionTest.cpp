@@ -8,7 +8,7 @@
 
 #include "dialogs/Form2.h"
 #include "dialogs/kros_run.h"
-#include "shell/Form1.h"
+#include "windows/Form1.h"
 
 namespace vemora::test {
 namespace {

@@ -11,11 +11,11 @@
 #include <QDialog>
 
 #include "board/Board.h"
-#include "shell/Form1.h"
-#include "shell/HelpViewer.h"
-#include "shell/Icons.h"
-#include "shell/RealPlatform.h"
-#include "shell/Watermark.h"
+#include "board/Watermark.h"
+#include "ui/HelpViewer.h"
+#include "ui/Icons.h"
+#include "ui/RealPlatform.h"
+#include "windows/Form1.h"
 
 namespace vemora::test {
 namespace {

@@ -8,9 +8,9 @@
 #include <QPushButton>
 
 #include "data/PuzzleFiles.h"
+#include "dialogs/Form4.h"
 #include "dialogs/kros_run.h"
-#include "shell/Form1.h"
-#include "shell/Form4.h"
+#include "windows/Form1.h"
 
 namespace vemora::test {
 namespace {

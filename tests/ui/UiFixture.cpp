@@ -11,8 +11,8 @@
 #include "board/Board.h"
 #include "board/BoardWidget.h"
 #include "data/Cipher.h"
-#include "shell/Form1.h"
-#include "shell/Toolkit.h"
+#include "ui/Toolkit.h"
+#include "windows/Form1.h"
 
 namespace vemora::test {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/App.h"
-#include "shell/ScriptedPlatform.h"
-#include "shell/Settings.h"
 #include "state/Module1.h"
+#include "ui/ScriptedPlatform.h"
+#include "ui/Settings.h"
+#include "windows/App.h"
 
 namespace vemora {
 class Form1;

@@ -1,5 +1,5 @@
 // Pictures drawn in code: the window icon with its animation frames, and the flags.
-#include "shell/Icons.h"
+#include "ui/Icons.h"
 
 #include <QPainter>
 

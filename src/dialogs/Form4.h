@@ -10,12 +10,12 @@ class QToolButton;
 
 namespace vemora {
 
-class App;
+class GameFlow;
 
 class Form4 : public QDialog {
     Q_OBJECT
 public:
-    explicit Form4(App& app);
+    explicit Form4(GameFlow& app);
 
     // Shows the dialog, or, when "LengDialog" is 0, goes on to the selection dialog at once.
     void Form_Load();
@@ -33,7 +33,7 @@ protected:
     void reject() override { close(); }
 
 private:
-    App& app_;
+    GameFlow& app_;
 };
 
 } // namespace vemora

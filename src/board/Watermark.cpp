@@ -1,9 +1,9 @@
 // The grid-area repaint with its grey watermark.
-#include "shell/Watermark.h"
+#include "board/Watermark.h"
 
 // own
 #include "board/Board.h"
-#include "shell/Languages.h"
+#include "ui/Languages.h"
 
 // Std
 #include <cmath>

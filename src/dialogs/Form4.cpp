@@ -1,12 +1,12 @@
 // The language dialog: the program's first window.
-#include "shell/Form4.h"
+#include "dialogs/Form4.h"
 
 // own
-#include "shell/App.h"
-#include "shell/Icons.h"
-#include "shell/Languages.h"
-#include "shell/Platform.h"
-#include "shell/Toolkit.h"
+#include "dialogs/GameFlow.h"
+#include "ui/Icons.h"
+#include "ui/Languages.h"
+#include "ui/Platform.h"
+#include "ui/Toolkit.h"
 
 // Qt
 #include <QCheckBox>
@@ -18,7 +18,7 @@
 
 namespace vemora {
 
-Form4::Form4(App& app)
+Form4::Form4(GameFlow& app)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       app_(app)

@@ -1,4 +1,6 @@
-// The program: the shared game state, the platform, and the windows that call each other.
+// The program as its dialogs see it: the shared game state, the platform, the files beside the
+// program, and the moves from one window to the next. The main window lives a layer above the
+// dialogs, so the moves that show or close it are left to the program (`App`).
 #pragma once
 
 #include <QObject>
@@ -14,22 +16,16 @@
 namespace vemora {
 
 class Platform;
-class Form1;
 class Form2;
 class Form4;
 class formnew;
 class kros_run;
 
-// The one game state of the program; tests give an App a state of their own instead.
-Module1& sharedState();
-
-QString fromUtf8(const std::string& s);
-
-class App : public QObject {
+class GameFlow : public QObject {
     Q_OBJECT
 public:
-    App(Platform& platform, Module1& state);
-    ~App() override;
+    GameFlow(Platform& platform, Module1& state);
+    ~GameFlow() override;
 
     Platform& platform() { return platform_; }
     Module1& state() { return m_; }
@@ -51,8 +47,8 @@ public:
     // Windows. Each unload runs the window's closing steps; a loaded window is not always shown.
     Form4* form4() const;
     kros_run* selection() const;
-    Form1* mainWindow() const;
     Form2* loadingWindow() const;
+    formnew* newPuzzleDialog() const;
     void unloadForm4();
     // Loads the selection dialog afresh (its loading steps run). Null when its loading led
     // straight to a puzzle or ended the program.
@@ -60,14 +56,21 @@ public:
     // Shows the loaded selection dialog; modal when reopened from the main window.
     void showSelection(bool modal);
     void unloadSelection();
-    // Closes the main window if it is open and shows a fresh one for the puzzle in the state.
-    void showMainWindow();
-    void unloadMainWindow();
     // The new-puzzle dialog, shown without waiting while the main window is hidden.
-    formnew* newPuzzleDialog() const;
     void showNewPuzzleDialog();
     Form2* loadLoadingWindow();
     void unloadLoadingWindow();
+
+    // The main window.
+    // Closes the main window if it is open and shows a fresh one for the puzzle in the state.
+    virtual void showMainWindow() = 0;
+    virtual void unloadMainWindow() = 0;
+    // Shows the hidden main window again, unchanged.
+    virtual void reshowMainWindow() = 0;
+    // A fresh main window for the new picture in the state, offering to add it to the collection.
+    virtual void showAuthoringWindow() = 0;
+    // True when `window` is the program's current main window.
+    virtual bool isMainWindow(const QObject* window) const = 0;
 
     // Reading puzzles. `numberText` as the number box holds it.
     LoadContext loadContext();
@@ -81,13 +84,17 @@ public:
     // Ends the program when none of its windows is left.
     void quitWhenNoWindows();
 
+protected:
+    // Deletes the windows still open, the main window among them, without their closing steps,
+    // as when the program ends.
+    void deleteWindows(QWidget* mainWindow);
+
 private:
     Platform& platform_;
     Module1& m_;
     bool ended_ = false;
     QPointer<Form4> form4_;
     QPointer<kros_run> krosRun_;
-    QPointer<Form1> form1_;
     QPointer<Form2> form2_;
     QPointer<formnew> formnew_;
 };

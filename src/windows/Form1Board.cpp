@@ -1,12 +1,12 @@
 // The main window's board events: marking presses, undo, the clock and the solved test, the
 // palette, the coordinate readouts and the hidden shortcuts.
-#include "shell/Form1.h"
+#include "windows/Form1.h"
 
 // own
 #include "board/BoardWidget.h"
-#include "shell/App.h"
-#include "shell/Platform.h"
 #include "state/GameRules.h"
+#include "ui/Platform.h"
+#include "windows/App.h"
 
 // Qt
 #include <QAction>

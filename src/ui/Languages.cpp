@@ -3,7 +3,7 @@
 // French and German texts are shown with their accented Latin letters (ê, é, ö, ü, Ü, à);
 // every other text stands exactly as the game has always shown it, its odd spellings and the
 // German confirm caption written with a Cyrillic "А" included.
-#include "shell/Languages.h"
+#include "ui/Languages.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-#include "shell/Platform.h"
+#include "ui/Platform.h"
 
 namespace vemora {
 

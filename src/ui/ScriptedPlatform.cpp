@@ -1,7 +1,7 @@
 // The platform seam for tests and benchmarks.
-#include "shell/ScriptedPlatform.h"
+#include "ui/ScriptedPlatform.h"
 
-#include "shell/Toolkit.h"
+#include "ui/Toolkit.h"
 
 namespace vemora {
 

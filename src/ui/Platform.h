@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "data/Clock.h"
-#include "shell/Settings.h"
+#include "ui/Settings.h"
 
 class QWidget;
 

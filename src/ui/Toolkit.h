@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class QToolButton;
 
@@ -147,6 +148,9 @@ private:
     int min_ = 1;
     int max_ = 1;
 };
+
+// A UTF-8 text of the core as Qt holds it.
+QString fromUtf8(const std::string& s);
 
 // "Description|*.krs|..." as the file dialogs of Qt want it.
 QString qtFileFilter(const QString& filter);

@@ -1,5 +1,5 @@
 // A small window that shows a help file (HTML) at a context number.
-#include "shell/HelpViewer.h"
+#include "ui/HelpViewer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "shell/Icons.h"
+#include "ui/Icons.h"
 
 namespace vemora {
 

@@ -1,9 +1,9 @@
 // The platform seam on the real desktop.
-#include "shell/RealPlatform.h"
+#include "ui/RealPlatform.h"
 
 // own
-#include "shell/HelpViewer.h"
-#include "shell/Toolkit.h"
+#include "ui/HelpViewer.h"
+#include "ui/Toolkit.h"
 
 // Qt
 #include <QApplication>

@@ -1,16 +1,16 @@
 // The main window: the board of the current puzzle with its menus, buttons and clock.
-#include "shell/Form1.h"
+#include "windows/Form1.h"
 
 // own
 #include "board/BoardWidget.h"
+#include "board/Watermark.h"
 #include "dialogs/Form2.h"
 #include "dialogs/formnew.h"
 #include "dialogs/kros_run.h"
-#include "shell/App.h"
-#include "shell/Icons.h"
-#include "shell/Languages.h"
-#include "shell/Platform.h"
-#include "shell/Watermark.h"
+#include "ui/Icons.h"
+#include "ui/Languages.h"
+#include "ui/Platform.h"
+#include "windows/App.h"
 
 // Qt
 #include <QAction>

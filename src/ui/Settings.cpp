@@ -1,5 +1,5 @@
 // The settings store: application "Vemora", section "start", six keys.
-#include "shell/Settings.h"
+#include "ui/Settings.h"
 
 #include <QSettings>
 

@@ -1,16 +1,16 @@
-// The program: the shared game state, the platform, and the windows that call each other.
-#include "shell/App.h"
+// The program as its dialogs see it.
+#include "dialogs/GameFlow.h"
 
 // own
 #include "data/Messages.h"
 #include "dialogs/Form2.h"
+#include "dialogs/Form4.h"
 #include "dialogs/formnew.h"
 #include "dialogs/kros_run.h"
-#include "shell/Form1.h"
-#include "shell/Form4.h"
-#include "shell/HelpViewer.h"
-#include "shell/Languages.h"
-#include "shell/Platform.h"
+#include "ui/HelpViewer.h"
+#include "ui/Languages.h"
+#include "ui/Platform.h"
+#include "ui/Toolkit.h"
 
 // Qt
 #include <QApplication>
@@ -19,58 +19,46 @@
 
 namespace vemora {
 
-Module1& sharedState()
-{
-    static Module1 state;
-    return state;
-}
-
-QString fromUtf8(const std::string& s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-App::App(Platform& platform, Module1& state) : platform_(platform), m_(state)
+GameFlow::GameFlow(Platform& platform, Module1& state) : platform_(platform), m_(state)
 {
     // A message box's Help button opens help as F1 does, so a missing file is named too.
     platform_.onHelpButton = [this](const QString& file, int context) { showHelp(file, context); };
 }
 
-App::~App()
+GameFlow::~GameFlow()
 {
     platform_.onHelpButton = nullptr;
-    // Windows left at the end go without their closing steps, as when the program ends.
-    for (QWidget* w : std::initializer_list<QWidget*>{formnew_, form2_, form1_, krosRun_, form4_})
+}
+
+void GameFlow::deleteWindows(QWidget* mainWindow)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{formnew_, form2_, mainWindow, krosRun_, form4_})
         if (w) {
             w->setAttribute(Qt::WA_DeleteOnClose, false);
             delete w;
         }
 }
 
-Form4* App::form4() const
+Form4* GameFlow::form4() const
 {
     return form4_;
 }
-kros_run* App::selection() const
+kros_run* GameFlow::selection() const
 {
     return krosRun_;
 }
-Form1* App::mainWindow() const
-{
-    return form1_;
-}
-Form2* App::loadingWindow() const
+Form2* GameFlow::loadingWindow() const
 {
     return form2_;
 }
 
-void App::start()
+void GameFlow::start()
 {
     form4_ = new Form4(*this);
     form4_->Form_Load();
 }
 
-QString App::programFile(const QString& name) const
+QString GameFlow::programFile(const QString& name) const
 {
     QString folder = platform_.programFolder();
     if (!folder.endsWith('/') && !folder.endsWith('\\'))
@@ -78,12 +66,12 @@ QString App::programFile(const QString& name) const
     return folder + name;
 }
 
-std::filesystem::path App::collectionPath() const
+std::filesystem::path GameFlow::collectionPath() const
 {
     return std::filesystem::path(programFile(CollectionFileName).toStdU16String());
 }
 
-void App::showHelp(const QString& file, int context)
+void GameFlow::showHelp(const QString& file, int context)
 {
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
         const QString name = file.isEmpty() ? programFile(menuHelpFile(m_.Language)) : file;
@@ -93,7 +81,7 @@ void App::showHelp(const QString& file, int context)
     platform_.showHelp(file, context);
 }
 
-void App::unloadForm4()
+void GameFlow::unloadForm4()
 {
     if (Form4* f = form4_) {
         form4_ = nullptr;
@@ -101,7 +89,7 @@ void App::unloadForm4()
     }
 }
 
-kros_run* App::loadSelection()
+kros_run* GameFlow::loadSelection()
 {
     unloadSelection();
     auto* d = new kros_run(*this);
@@ -111,7 +99,7 @@ kros_run* App::loadSelection()
     return krosRun_;
 }
 
-void App::showSelection(bool modal)
+void GameFlow::showSelection(bool modal)
 {
     kros_run* d = krosRun_;
     if (!d)
@@ -123,7 +111,7 @@ void App::showSelection(bool modal)
     d->activateWindow();
 }
 
-void App::unloadSelection()
+void GameFlow::unloadSelection()
 {
     if (kros_run* d = krosRun_) {
         krosRun_ = nullptr;
@@ -131,27 +119,12 @@ void App::unloadSelection()
     }
 }
 
-void App::showMainWindow()
-{
-    unloadMainWindow();
-    form1_ = new Form1(*this);
-    form1_->Form_Load();
-}
-
-void App::unloadMainWindow()
-{
-    if (Form1* f = form1_) {
-        form1_ = nullptr;
-        f->close();
-    }
-}
-
-formnew* App::newPuzzleDialog() const
+formnew* GameFlow::newPuzzleDialog() const
 {
     return formnew_;
 }
 
-void App::showNewPuzzleDialog()
+void GameFlow::showNewPuzzleDialog()
 {
     if (!formnew_)
         formnew_ = new formnew(*this);
@@ -160,7 +133,7 @@ void App::showNewPuzzleDialog()
     formnew_->activateWindow();
 }
 
-Form2* App::loadLoadingWindow()
+Form2* GameFlow::loadLoadingWindow()
 {
     unloadLoadingWindow();
     form2_ = new Form2(*this);
@@ -168,7 +141,7 @@ Form2* App::loadLoadingWindow()
     return form2_;
 }
 
-void App::unloadLoadingWindow()
+void GameFlow::unloadLoadingWindow()
 {
     if (Form2* f = form2_) {
         form2_ = nullptr;
@@ -176,7 +149,7 @@ void App::unloadLoadingWindow()
     }
 }
 
-LoadContext App::loadContext()
+LoadContext GameFlow::loadContext()
 {
     LoadContext ctx;
     ctx.collection = collectionPath();
@@ -199,7 +172,7 @@ LoadContext App::loadContext()
     return ctx;
 }
 
-LoadResult App::openPuzzle(const std::string& numberText)
+LoadResult GameFlow::openPuzzle(const std::string& numberText)
 {
     LoadResult r = OpenData(m_, numberText, loadContext());
     if (!r.ok())
@@ -207,7 +180,7 @@ LoadResult App::openPuzzle(const std::string& numberText)
     return r;
 }
 
-LoadResult App::loadPuzzleFile(const QString& path, std::string* numberText)
+LoadResult GameFlow::loadPuzzleFile(const QString& path, std::string* numberText)
 {
     LoadResult r = LoadFileSub(m_, std::filesystem::path(path.toStdU16String()), loadContext(), numberText);
     if (!r.ok()) {
@@ -218,7 +191,7 @@ LoadResult App::loadPuzzleFile(const QString& path, std::string* numberText)
     return r;
 }
 
-void App::reportLoadFailure(const LoadResult& result)
+void GameFlow::reportLoadFailure(const LoadResult& result)
 {
     switch (result.status) {
     case LoadStatus::Loaded:
@@ -245,13 +218,13 @@ void App::reportLoadFailure(const LoadResult& result)
     }
 }
 
-void App::endProgram(int code)
+void GameFlow::endProgram(int code)
 {
     ended_ = true;
     platform_.endProgram(code);
 }
 
-void App::quitWhenNoWindows()
+void GameFlow::quitWhenNoWindows()
 {
     QTimer::singleShot(0, this, [this] {
         for (QWidget* w : QApplication::topLevelWidgets())

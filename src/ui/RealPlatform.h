@@ -3,7 +3,7 @@
 
 #include <QPointer>
 
-#include "shell/Platform.h"
+#include "ui/Platform.h"
 
 namespace vemora {
 

@@ -1,5 +1,5 @@
 // The toolkit adapter: units, colours, the persistent canvas and a spin control.
-#include "shell/Toolkit.h"
+#include "ui/Toolkit.h"
 
 // Qt
 #include <QApplication>
@@ -276,6 +276,11 @@ QString qtFileFilter(const QString& filter)
         out << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
     }
     return out.join(";;");
+}
+
+QString fromUtf8(const std::string& s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
 } // namespace vemora
