@@ -59,7 +59,7 @@ void BM_DrawClues_99x99_15Runs(benchmark::State& state)
     for (auto _ : state) {
         // Each puzzle gets a freshly loaded window, sized from its designed board.
         state.PauseTiming();
-        f.boardWidget()->setBoardSize(237, 261);
+        f.boardWidget()->setBoardSize(DesignedBoardWidth, DesignedBoardHeight);
         state.ResumeTiming();
         f.DrawClues();
         benchmark::DoNotOptimize(f.canvas().point(100, 100));

@@ -64,9 +64,9 @@ void BM_CtrlPress_Painted99x99(benchmark::State& state)
     Form1& f = *b.form;
     const int r = 50, c = 50;
     for (auto _ : state) {
-        f.Form_MouseDown(1, 2, at(c), at(r));
+        f.panel().Form_MouseDown(1, 2, at(c), at(r));
         state.PauseTiming();
-        f.Form_MouseDown(1, 0, at(c), at(r)); // painted again for the next round
+        f.panel().Form_MouseDown(1, 0, at(c), at(r)); // painted again for the next round
         state.ResumeTiming();
     }
     if (b.m.Board(r, c) != Cell::Black)
@@ -85,7 +85,7 @@ void BM_LineFill99WithUndoRecord(benchmark::State& state)
         marking.LastX = int16_t(anchor(1));
         marking.LastY = int16_t(anchor(r));
         marking.LastColor = 0;
-        f.Form_MouseDown(1, 1, at(99), at(r));
+        f.panel().Form_MouseDown(1, 1, at(99), at(r));
     }
     if (marking.Undo1 != 99)
         state.SkipWithError("the line was not filled");
@@ -98,7 +98,7 @@ void BM_UndoLine99(benchmark::State& state)
     Form1& f = *b.form;
     f.marking().LastX = int16_t(anchor(1));
     f.marking().LastY = int16_t(anchor(40));
-    f.Form_MouseDown(1, 1, at(99), at(40));
+    f.panel().Form_MouseDown(1, 1, at(99), at(40));
     for (auto _ : state)
         f.Undo();
 }
@@ -112,10 +112,10 @@ void BM_SolvedTest99x99(benchmark::State& state)
     b.m.Board = b.m.Solution;
     b.m.Board(99, 99) = b.m.Solution(99, 99) == Cell::Black ? Cell::Red : Cell::Black;
     for (auto _ : state) {
-        f.solvedTest();
-        benchmark::DoNotOptimize(f.FlagEnd);
+        f.panel().solvedTest();
+        benchmark::DoNotOptimize(f.panel().solved());
     }
-    if (f.FlagEnd)
+    if (f.panel().solved())
         state.SkipWithError("the board was found solved");
 }
 BENCHMARK(BM_SolvedTest99x99)->Unit(benchmark::kMicrosecond);

@@ -55,11 +55,13 @@ uint8_t codeOfColor(Color color)
 
 void Board::Full(int X2, int Y2, Color Collor)
 {
+    drawMark(X2, Y2, Collor);
+    setCell(m_, cellOfAnchor(X2, Y2), codeOfColor(Collor));
+}
+
+void Board::drawMark(int X2, int Y2, Color Collor)
+{
     canvas_.box(X2 - 1, Y2 - 1, X2 + 10, Y2 + 10, Collor);
-    const int r = Y2 / Pitch - 1;
-    const int c = X2 / Pitch - 1;
-    if (m_.Board.contains(r, c))
-        m_.Board(r, c) = codeOfColor(Collor);
 }
 
 void Board::RedrawCells()

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "state/Module1.h"
+#include "state/Moves.h"
 #include "ui/Toolkit.h"
 
 namespace vemora {
@@ -23,6 +24,11 @@ constexpr int top(int r)
 {
     return Pitch * r + 12;
 }
+// The cell whose anchor point is (x, y).
+constexpr CellAt cellOfAnchor(int x, int y)
+{
+    return {y / Pitch - 1, x / Pitch - 1};
+}
 // Anchor point of a cell: 3 units right of and below its top-left corner.
 constexpr int anchor(int index)
 {
@@ -34,6 +40,23 @@ constexpr int sample(int index)
     return anchor(index) + 7;
 }
 } // namespace BoardGeometry
+
+// Mouse buttons and modifier sets as the board's events carry them: one code per button, and
+// the modifiers held added together.
+namespace MouseButton {
+inline constexpr int Left = 1;
+inline constexpr int Right = 2;
+inline constexpr int Middle = 4;
+} // namespace MouseButton
+namespace Modifiers {
+inline constexpr int None = 0;
+inline constexpr int Shift = 1;
+inline constexpr int Ctrl = 2;
+inline constexpr int Alt = 4;
+inline constexpr int ShiftCtrl = Shift + Ctrl;
+inline constexpr int CtrlAlt = Ctrl + Alt;
+inline constexpr int ShiftCtrlAlt = Shift + Ctrl + Alt;
+} // namespace Modifiers
 
 // How a clue of a run colour is drawn; `known` is false for a code with no colour of its own.
 struct ClueLook {
@@ -59,6 +82,8 @@ public:
 
     // Draws the mark box of the cell anchored at (X2, Y2) in Collor and records its code.
     void Full(int X2, int Y2, Color Collor);
+    // Draws the mark box only: a line operation records its cells' codes all at once.
+    void drawMark(int X2, int Y2, Color Collor);
     // Draws every mark of Board again; untouched cells stay as they are on the canvas.
     void RedrawCells();
     // The grid lines: borders black, every fifth line red.

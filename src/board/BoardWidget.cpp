@@ -1,6 +1,8 @@
 // The main window's drawing surface.
 #include "board/BoardWidget.h"
 
+#include "state/Module1.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,9 +12,9 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    canvas_.resize(237, 261, devicePixelRatioF());
+    canvas_.resize(DesignedBoardWidth, DesignedBoardHeight, devicePixelRatioF());
     canvas_.setOnChange([this] { update(); });
-    setFixedSize(237, 261);
+    setFixedSize(DesignedBoardWidth, DesignedBoardHeight);
 }
 
 void BoardWidget::setBoardSize(int width, int height)
@@ -33,19 +35,20 @@ void BoardWidget::paintEvent(QPaintEvent* event)
 
 int shiftState(Qt::KeyboardModifiers modifiers)
 {
-    return ((modifiers & Qt::ShiftModifier) ? 1 : 0) + ((modifiers & Qt::ControlModifier) ? 2 : 0) +
-           ((modifiers & Qt::AltModifier) ? 4 : 0);
+    return ((modifiers & Qt::ShiftModifier) ? Modifiers::Shift : 0) +
+           ((modifiers & Qt::ControlModifier) ? Modifiers::Ctrl : 0) +
+           ((modifiers & Qt::AltModifier) ? Modifiers::Alt : 0);
 }
 
 int buttonCode(Qt::MouseButton button)
 {
     switch (button) {
     case Qt::LeftButton:
-        return 1;
+        return MouseButton::Left;
     case Qt::RightButton:
-        return 2;
+        return MouseButton::Right;
     case Qt::MiddleButton:
-        return 4;
+        return MouseButton::Middle;
     default:
         return 0;
     }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "board/Board.h"
 #include "ui/Toolkit.h"
 
 namespace vemora {
@@ -17,7 +18,7 @@ public:
     void setBoardSize(int width, int height);
 
 signals:
-    // Button: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt, added together.
+    // Button and shift as MouseButton and Modifiers count them.
     void mouseDown(int button, int shift, double x, double y);
     void mouseMove(int button, int shift, double x, double y);
 

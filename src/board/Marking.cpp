@@ -61,12 +61,12 @@ bool Marking::gridPress(int Button, int Shift, double X, double Y)
     // Taken before anything is painted: a line operation records the pressed cell with it.
     const Color pressedBefore = previousColor(X2, Y2, false);
 
-    if (Shift != 3) {
-        if (Button == 1)
-            board_.Full(X2, Y2, Shift == 2 ? back : current);
-        else if (Button == 2)
-            board_.Full(X2, Y2, Shift == 2 ? back : Colors::White);
-        if (Shift == 2) {
+    if (Shift != Modifiers::ShiftCtrl) {
+        if (Button == MouseButton::Left)
+            board_.Full(X2, Y2, Shift == Modifiers::Ctrl ? back : current);
+        else if (Button == MouseButton::Right)
+            board_.Full(X2, Y2, Shift == Modifiers::Ctrl ? back : Colors::White);
+        if (Shift == Modifiers::Ctrl) {
             // The erased cell's box covered the watermark: repaint the grid area and the marks.
             Rek(board_);
             board_.RedrawCells();
@@ -74,10 +74,10 @@ bool Marking::gridPress(int Button, int Shift, double X, double Y)
     }
 
     bool lineStepReached = false;
-    if (Shift == 1 && LastColor == current) {
+    if (Shift == Modifiers::Shift && LastColor == current) {
         lineStepReached = true;
         lineStep(LineKind::Fill, Button, X2, Y2, pressedBefore);
-    } else if (Shift == 3 && LastShift > 1) {
+    } else if (Shift == Modifiers::ShiftCtrl && LastShift > Modifiers::Shift) {
         lineStepReached = true;
         lineStep(LineKind::Erase, Button, X2, Y2, pressedBefore);
         Rek(board_);
@@ -117,9 +117,9 @@ void Marking::recordAndPaint(LineKind kind, int Button, int x1, int y1, int x2, 
 {
     const Module1& m = board_.state();
     const bool fill = kind == LineKind::Fill;
-    const Color paint = !fill         ? board_.backColor()
-                        : Button == 1 ? static_cast<Color>(m.CurrentColor)
-                                      : Colors::White;
+    const Color paint = !fill                         ? board_.backColor()
+                        : Button == MouseButton::Left ? static_cast<Color>(m.CurrentColor)
+                                                      : Colors::White;
     const int count = (x2 - x1) / Pitch + (y2 - y1) / Pitch + 1;
     Undo1 = static_cast<uint8_t>(count);
     UndoList.assign(static_cast<size_t>(count), {});
@@ -130,21 +130,32 @@ void Marking::recordAndPaint(LineKind kind, int Button, int x1, int y1, int x2, 
         const int y = y1 + dy * i;
         // A line erase keeps only black and white: any colour comes back untouched on undo.
         UndoList[size_t(i)] = {static_cast<int16_t>(x), static_cast<int16_t>(y), previousColor(x, y, fill)};
-        board_.Full(x, y, paint);
+        board_.drawMark(x, y, paint);
     }
+    applyLine(board_.state(), cellOfAnchor(x1, y1), cellOfAnchor(x2, y2), codeOfColor(paint));
 }
 
 void Marking::Undo()
 {
+    std::vector<CellCode> before;
     for (int i = 0; i < Undo1 && i < int(UndoList.size()); ++i) {
         const UndoEntry& e = UndoList[size_t(i)];
-        board_.Full(e.x, e.y, e.color);
+        board_.drawMark(e.x, e.y, e.color);
+        before.push_back({cellOfAnchor(e.x, e.y), codeOfColor(e.color)});
     }
+    takeBack(board_.state(), before);
     Rek(board_);
     board_.RedrawCells();
 }
 
 namespace {
+// Where a clue press reads the clue cell's green outline, from the press rounded down to the
+// pitch: the right outline of a row clue, the bottom outline of a column clue.
+constexpr int RowOutlineX = 42;
+constexpr int RowOutlineY = 32;
+constexpr int ColOutlineX = 34;
+constexpr int ColOutlineY = 42;
+
 // Clue switches take bytes; a position that gives none names no clue.
 bool fitsByte(int v)
 {
@@ -162,13 +173,13 @@ bool Marking::rowCluePress(int Button, double X, double Y)
     const int X3 = roundEven(X - 28) / Pitch * Pitch;
     const int Y3 = roundEven(Y - 28) / Pitch * Pitch;
     // The right outline of a drawn clue cell is green; elsewhere there is no clue to switch.
-    if (board_.canvas().point(X3 + 42, Y3 + 32) != Colors::Green)
+    if (board_.canvas().point(X3 + RowOutlineX, Y3 + RowOutlineY) != Colors::Green)
         return false;
     const int line = Y3 / Pitch;
     const int run = X3 / Pitch - C + 1;
     if (!fitsByte(line) || !fitsByte(run))
         return false;
-    board_.REDRAWpro(1, uint8_t(line), uint8_t(run), Button == 2 ? 2 : 1);
+    board_.REDRAWpro(1, uint8_t(line), uint8_t(run), Button == MouseButton::Right ? 2 : 1);
     return true;
 }
 
@@ -181,13 +192,13 @@ bool Marking::colCluePress(int Button, double X, double Y)
         return false;
     const int X3 = roundEven(X - 28) / Pitch * Pitch;
     const int Y3 = roundEven(Y - 28) / Pitch * Pitch;
-    if (board_.canvas().point(X3 + 34, Y3 + 42) != Colors::Green)
+    if (board_.canvas().point(X3 + ColOutlineX, Y3 + ColOutlineY) != Colors::Green)
         return false;
     const int line = X3 / Pitch;
     const int run = Y3 / Pitch - R + 1;
     if (!fitsByte(line) || !fitsByte(run))
         return false;
-    board_.REDRAWpro(2, uint8_t(line), uint8_t(run), Button == 2 ? 2 : 1);
+    board_.REDRAWpro(2, uint8_t(line), uint8_t(run), Button == MouseButton::Right ? 2 : 1);
     return true;
 }
 

@@ -162,7 +162,7 @@ ScreenTwips screenNeed(int rows, int cols)
     // The main window's outer size with clue maxima of 1, before the clues are known.
     const double maxRow = 1;
     const double maxCol = 1;
-    return {(cols + maxRow + 2) * 237 / 1.1, (rows / 1.1 + maxCol + 3) * 261};
+    return {(cols + maxRow + 2) * DesignedBoardWidth / 1.1, (rows / 1.1 + maxCol + 3) * DesignedBoardHeight};
 }
 
 std::string screenMessage(int language)

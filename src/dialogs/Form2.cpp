@@ -3,6 +3,7 @@
 
 // own
 #include "dialogs/GameFlow.h"
+#include "ui/FixedTexts.h"
 #include "ui/Languages.h"
 #include "ui/Toolkit.h"
 
@@ -17,9 +18,9 @@ Form2::Form2(GameFlow& app)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint), app_(app)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("   Загрузка кроссворда");
+    setWindowTitle(fixedText(FixedText::LoadingCaption));
     setFixedSize(twipsToPixels(3060), twipsToPixels(1020));
-    Label1 = new QLabel("Подождите! Идет загрузка...", this);
+    Label1 = new QLabel(fixedText(FixedText::LoadingLabel), this);
     Label1->setGeometry(twipsToPixels(156), twipsToPixels(156), twipsToPixels(2736), twipsToPixels(300));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->installEventFilter(this);

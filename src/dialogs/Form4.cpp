@@ -3,6 +3,7 @@
 
 // own
 #include "dialogs/GameFlow.h"
+#include "state/Moves.h"
 #include "ui/Icons.h"
 #include "ui/Languages.h"
 #include "ui/Platform.h"
@@ -58,7 +59,7 @@ void Form4::Form_Load()
             app_.showSelection(false);
         return;
     }
-    app_.state().Language = uint8_t(s.readNumber(Keys::Leng, 3));
+    chooseLanguage(app_.state(), s.readNumber(Keys::Leng, 3));
     const Form4Texts& t = form4Texts(app_.state().Language);
     setWindowTitle(t.caption);
     Check1->setText(t.check);

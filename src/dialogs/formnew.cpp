@@ -3,6 +3,8 @@
 
 // own
 #include "dialogs/GameFlow.h"
+#include "state/Moves.h"
+#include "ui/FixedTexts.h"
 #include "ui/Toolkit.h"
 
 // Qt
@@ -58,19 +60,19 @@ formnew::formnew(GameFlow& app)
       app_(app)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("Создание нового");
+    setWindowTitle(fixedText(FixedText::NewPuzzleCaption));
     setFixedSize(twipsToPixels(3615), twipsToPixels(2175));
 
     Frame1 = new QFrame(this);
     Frame1->setFrameShape(QFrame::NoFrame);
     Frame1->setGeometry(twipsRect(120, 240, 3495, 975));
-    Label1 = new QLabel("Введите количество строк", Frame1);
+    Label1 = new QLabel(fixedText(FixedText::RowsPrompt), Frame1);
     Label1->setGeometry(twipsRect(120, 150, 2295, 255));
     MB1 = new QLineEdit("20", Frame1);
     MB1->setGeometry(twipsRect(2650, 100, 500, 300));
     UD1 = new SpinControl(Frame1);
     UD1->setGeometry(twipsRect(3150, 105, 195, 300));
-    Label2 = new QLabel("Введите количество столюцов", Frame1);
+    Label2 = new QLabel(fixedText(FixedText::ColumnsPrompt), Frame1);
     Label2->setGeometry(twipsRect(120, 650, 2415, 255));
     MB2 = new QLineEdit("20", Frame1);
     MB2->setGeometry(twipsRect(2650, 600, 500, 300));
@@ -84,10 +86,10 @@ formnew::formnew(GameFlow& app)
     bind(MB1, UD1);
     bind(MB2, UD2);
 
-    Command1 = new QPushButton("Создать", this);
+    Command1 = new QPushButton(fixedText(FixedText::Create), this);
     Command1->setGeometry(twipsRect(240, 1680, 1455, 375));
     Command1->setDefault(true);
-    Command2 = new QPushButton("Отменить", this);
+    Command2 = new QPushButton(fixedText(FixedText::Cancel), this);
     Command2->setGeometry(twipsRect(2040, 1680, 1335, 375));
     connect(Command1, &QPushButton::clicked, this, &formnew::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &formnew::Command2_Click);
@@ -102,18 +104,7 @@ void formnew::Command1_Click()
     if (rows <= 10 || rows >= 100 || cols == 0 || cols >= 100)
         return;
 
-    Module1& m = app_.state();
-    m.PuzzleId = "tolv" + std::to_string(m.PuzzleCount + 1);
-    m.ColCount = int16_t(cols);
-    m.RowCount = int16_t(rows);
-    m.Solution.reset(rows, cols, Cell::Black);
-    m.Board.reset(rows, cols, Cell::Black);
-    // The first drawing reads a clue entry for every line: give it empty tables of the new
-    // size, so no clue of the previous puzzle shows on the new picture.
-    m.RowClues.reset(rows);
-    m.ColClues.reset(cols);
-    m.MaxRowClues = 1;
-    m.MaxColClues = 1;
+    newPicture(app_.state(), rows, cols);
 
     app_.showAuthoringWindow();
     close();

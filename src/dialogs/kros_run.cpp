@@ -3,6 +3,8 @@
 
 // own
 #include "dialogs/GameFlow.h"
+#include "state/Moves.h"
+#include "ui/FixedTexts.h"
 #include "ui/Icons.h"
 #include "ui/Languages.h"
 #include "ui/Platform.h"
@@ -74,17 +76,17 @@ kros_run::kros_run(GameFlow& app)
     UD1->setGeometry(twipsRect(3675, 240, 225, 495));
 
     const QFont buttonFont = designFont("MS Sans Serif", 8.25, true);
-    Command1 = new QPushButton("ДА", this);
+    Command1 = new QPushButton(fixedText(FixedText::SelectionConfirm), this);
     Command1->setGeometry(twipsRect(120, 1080, 1170, 300));
     QPalette bp = Command1->palette();
     bp.setColor(QPalette::Button, toQColor(0x808080));
     Command1->setPalette(bp);
     Command1->setDefault(true);
-    Command2 = new QPushButton("Отмена", this);
+    Command2 = new QPushButton(fixedText(FixedText::SelectionCancel), this);
     Command2->setGeometry(twipsRect(2940, 1080, 1170, 300));
-    Command3 = new QPushButton("Загрузить...", this);
+    Command3 = new QPushButton(fixedText(FixedText::SelectionLoad), this);
     Command3->setGeometry(twipsRect(1365, 1080, 1440, 300));
-    Command3->setToolTip("Вызов сохранённого кроссворда");
+    Command3->setToolTip(fixedText(FixedText::SelectionLoadTip));
     for (QPushButton* b : {Command1, Command2, Command3})
         b->setFont(buttonFont);
 
@@ -122,10 +124,10 @@ bool kros_run::Form_Load()
         hide();
         // The language is read here too, so a puzzle opened from the command line still speaks
         // the player's language.
-        m.Language = uint8_t(settings.readNumber(Keys::Leng, 3));
+        chooseLanguage(m, settings.readNumber(Keys::Leng, 3));
         if (const KrosRunTexts* t = krosRunTexts(m.Language)) {
             app_.applicationHelpFile = app_.programFile(t->helpFile);
-            m.HelpFile = app_.applicationHelpFile.toStdString();
+            setHelpFile(m, app_.applicationHelpFile.toStdString());
         }
         LoadAborted = false;
         std::string number;
@@ -145,14 +147,14 @@ bool kros_run::Form_Load()
         if (app_.ended())
             return false;
     }
-    m.PuzzleCount = int16_t(counted.count);
+    setPuzzleCount(m, counted.count);
 
     QString number = settings.GetSetting(Keys::NumberKros, "1").trimmed();
     int n = 0;
     me1->setText(number);
     if (!boxNumber(n) || number.size() > 3)
         number = "1";
-    m.Language = uint8_t(settings.readNumber(Keys::Leng, 3));
+    chooseLanguage(m, settings.readNumber(Keys::Leng, 3));
     UD1->setRange(1, m.PuzzleCount);
     writingSpin_ = true;
     UD1->setValue(number.toInt());
@@ -181,7 +183,7 @@ void kros_run::applyLanguage()
     L1->setText(t->promptFirst + QString::number(m.PuzzleCount) + "):");
     L1->move(t->promptLeft, L1->y());
     app_.applicationHelpFile = app_.programFile(t->helpFile);
-    m.HelpFile = app_.applicationHelpFile.toStdString();
+    setHelpFile(m, app_.applicationHelpFile.toStdString());
 }
 
 void kros_run::setNumber(const QString& number)
@@ -225,7 +227,7 @@ void kros_run::Command1_Click()
         if (!r.ok())
             return;
         app_.unloadMainWindow();
-        m.StartTime = app_.platform().clock().secondsSinceMidnight();
+        startClock(m, app_.platform().clock().secondsSinceMidnight());
         app_.showMainWindow();
         return;
     }
@@ -240,8 +242,8 @@ void kros_run::Command2_Click()
 
 void kros_run::Command3_Click()
 {
-    const QString path =
-        app_.platform().openFileName(this, "Файлы кросвордов|*.krs", app_.platform().programFolder());
+    const QString path = app_.platform().openFileName(this, fixedText(FixedText::SavedPuzzleFilter),
+                                                      app_.platform().programFolder());
     if (path.isEmpty())
         return;
     LoadAborted = false;

@@ -55,6 +55,10 @@ private:
     std::vector<uint8_t> cells_;
 };
 
+// The main window's designed client area in board units; one unit is one logical pixel.
+inline constexpr int DesignedBoardWidth = 237;
+inline constexpr int DesignedBoardHeight = 261;
+
 inline constexpr int MaxRuns = 15;
 
 struct Run {

@@ -7,6 +7,8 @@
 #include "dialogs/Form2.h"
 #include "dialogs/formnew.h"
 #include "dialogs/kros_run.h"
+#include "state/Moves.h"
+#include "ui/FixedTexts.h"
 #include "ui/Icons.h"
 #include "ui/Languages.h"
 #include "ui/Platform.h"
@@ -17,7 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -54,11 +56,9 @@ Form1::Form1(App& app) : QMainWindow(nullptr), app_(app)
     for (int i = 0; i < int(Im1.size()); ++i)
         Im1[size_t(i)] = QIcon(QPixmap::fromImage(iconFrame(i)));
     setWindowIcon(Im1[0]);
-    boardWidget_ = new BoardWidget(this);
-    setCentralWidget(boardWidget_);
+    panel_ = std::make_unique<BoardPanel>(this, app_.state(), app_.platform().clock());
+    setCentralWidget(panel_->widget());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    board_ = std::make_unique<Board>(app_.state(), boardWidget_->canvas());
-    marking_ = std::make_unique<Marking>(*board_);
     buildMenus();
     buildControls();
     connectBoard();
@@ -67,78 +67,74 @@ Form1::Form1(App& app) : QMainWindow(nullptr), app_(app)
 
 Form1::~Form1() = default;
 
-Canvas& Form1::canvas()
-{
-    return boardWidget_->canvas();
-}
 int Form1::ScaleWidth() const
 {
-    return boardWidget_->width();
+    return boardWidget()->width();
 }
 int Form1::ScaleHeight() const
 {
-    return boardWidget_->height();
+    return boardWidget()->height();
 }
 
 void Form1::buildMenus()
 {
     const Form1Texts& t = *form1Texts(1);
-    mf = menuBar()->addMenu(t.mf);
-    mL = item(mf, t.mL, Qt::Key_F3);
-    mf->addSeparator();
-    ms1 = item(mf, t.ms1, Qt::Key_F2);
-    ms2 = item(mf, t.ms2);
-    mf->addSeparator();
-    print1 = mf->addMenu(t.print1);
-    printf = item(print1, t.printf);
-    printft = item(print1, t.printft);
-    printfr = item(print1, t.printfr);
-    printfr->setEnabled(false);
-    mf->addSeparator();
-    mq = item(mf, t.mq);
+    menu_.mf = menuBar()->addMenu(t.mf);
+    menu_.mL = item(menu_.mf, t.mL, Qt::Key_F3);
+    menu_.mf->addSeparator();
+    menu_.ms1 = item(menu_.mf, t.ms1, Qt::Key_F2);
+    menu_.ms2 = item(menu_.mf, t.ms2);
+    menu_.mf->addSeparator();
+    menu_.print1 = menu_.mf->addMenu(t.print1);
+    menu_.printf_ = item(menu_.print1, t.printf);
+    menu_.printft = item(menu_.print1, t.printft);
+    menu_.printfr = item(menu_.print1, t.printfr);
+    menu_.printfr->setEnabled(false);
+    menu_.mf->addSeparator();
+    menu_.mq = item(menu_.mf, t.mq);
 
-    mser = menuBar()->addMenu(t.mser);
-    mundo = item(mser, t.mundo, QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mundo->setEnabled(false);
-    sss = mser->addMenu(t.sss);
-    mxya = item(sss, t.mxya);
-    mxyo = item(sss, t.mxyo);
-    mxya->setCheckable(true);
-    mxyo->setCheckable(true);
-    mtop = item(mser, t.mtop);
-    mser->addSeparator();
-    mnleng = mser->addMenu(t.mnleng);
-    mnlengrus = item(mnleng, languageItemCaption(1));
-    mnlengukr = item(mnleng, languageItemCaption(2));
-    mnlengengl = item(mnleng, languageItemCaption(3));
-    mLengFran = item(mnleng, languageItemCaption(4));
-    mLengGerm = item(mnleng, languageItemCaption(5));
-    mnleng->addSeparator();
-    mld = item(mnleng, t.mld);
-    mld->setCheckable(true);
-    mser->addSeparator();
-    mnew = item(mser, "Создание нового");
-    mnew->setEnabled(false);
+    menu_.mser = menuBar()->addMenu(t.mser);
+    menu_.mundo = item(menu_.mser, t.mundo, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    menu_.mundo->setEnabled(false);
+    menu_.sss = menu_.mser->addMenu(t.sss);
+    menu_.mxya = item(menu_.sss, t.mxya);
+    menu_.mxyo = item(menu_.sss, t.mxyo);
+    menu_.mxya->setCheckable(true);
+    menu_.mxyo->setCheckable(true);
+    menu_.mtop = item(menu_.mser, t.mtop);
+    menu_.mser->addSeparator();
+    menu_.mnleng = menu_.mser->addMenu(t.mnleng);
+    menu_.mnlengrus = item(menu_.mnleng, languageItemCaption(1));
+    menu_.mnlengukr = item(menu_.mnleng, languageItemCaption(2));
+    menu_.mnlengengl = item(menu_.mnleng, languageItemCaption(3));
+    menu_.mLengFran = item(menu_.mnleng, languageItemCaption(4));
+    menu_.mLengGerm = item(menu_.mnleng, languageItemCaption(5));
+    menu_.mnleng->addSeparator();
+    menu_.mld = item(menu_.mnleng, t.mld);
+    menu_.mld->setCheckable(true);
+    menu_.mser->addSeparator();
+    menu_.mnew = item(menu_.mser, fixedText(FixedText::NewPuzzleItem));
+    menu_.mnew->setEnabled(false);
 
-    mh = menuBar()->addMenu(t.mh);
-    hm1 = item(mh, t.hm1);
-    mh2 = item(mh, t.mh2);
-    mh->addSeparator();
-    minet = item(mh, makerWebAddress());
+    menu_.mh = menuBar()->addMenu(t.mh);
+    menu_.hm1 = item(menu_.mh, t.hm1);
+    menu_.mh2 = item(menu_.mh, t.mh2);
+    menu_.mh->addSeparator();
+    menu_.minet = item(menu_.mh, makerWebAddress());
 
-    connect(mL, &QAction::triggered, this, &Form1::ml_Click);
-    connect(ms1, &QAction::triggered, this, &Form1::ms1_Click);
-    connect(ms2, &QAction::triggered, this, &Form1::ms2_Click);
-    connect(mnew, &QAction::triggered, this, &Form1::mnew_Click);
-    connect(mq, &QAction::triggered, this, &Form1::mq_Click);
-    connect(hm1, &QAction::triggered, this, &Form1::hm1_Click);
-    connect(minet, &QAction::triggered, this, &Form1::minet_Click);
-    connect(mnlengrus, &QAction::triggered, this, &Form1::mnlengrus_Click);
-    connect(mnlengukr, &QAction::triggered, this, &Form1::mnlengukr_Click);
-    connect(mnlengengl, &QAction::triggered, this, &Form1::mnlengengl_Click);
-    connect(mLengFran, &QAction::triggered, this, &Form1::mLengFran_Click);
-    connect(mLengGerm, &QAction::triggered, this, &Form1::mLengGerm_Click);
-    connect(mld, &QAction::triggered, this, &Form1::mld_Click);
+    connect(menu_.mL, &QAction::triggered, this, &Form1::ml_Click);
+    connect(menu_.ms1, &QAction::triggered, this, &Form1::ms1_Click);
+    connect(menu_.ms2, &QAction::triggered, this, &Form1::ms2_Click);
+    connect(menu_.mnew, &QAction::triggered, this, &Form1::mnew_Click);
+    connect(menu_.mq, &QAction::triggered, this, &Form1::mq_Click);
+    connect(menu_.hm1, &QAction::triggered, this, &Form1::hm1_Click);
+    connect(menu_.minet, &QAction::triggered, this, &Form1::minet_Click);
+    connect(menu_.mnlengrus, &QAction::triggered, this, &Form1::mnlengrus_Click);
+    connect(menu_.mnlengukr, &QAction::triggered, this, &Form1::mnlengukr_Click);
+    connect(menu_.mnlengengl, &QAction::triggered, this, &Form1::mnlengengl_Click);
+    connect(menu_.mLengFran, &QAction::triggered, this, &Form1::mLengFran_Click);
+    connect(menu_.mLengGerm, &QAction::triggered, this, &Form1::mLengGerm_Click);
+    connect(menu_.mld, &QAction::triggered, this, &Form1::mld_Click);
 
     // F1 opens help wherever the focus is in the window.
     auto* help = new QAction(this);
@@ -150,7 +146,7 @@ void Form1::buildMenus()
 
 void Form1::buildControls()
 {
-    QWidget* b = boardWidget_;
+    QWidget* b = boardWidget();
     const int side = twipsToPixels(330);
     auto pictureButton = [&](int leftTwips, QStyle::StandardPixmap icon) {
         auto* button = new QToolButton(b);
@@ -160,51 +156,18 @@ void Form1::buildControls()
         button->setFocusPolicy(Qt::NoFocus);
         return button;
     };
-    F1 = pictureButton(105, QStyle::SP_DialogOpenButton);
-    c2 = pictureButton(450, QStyle::SP_DialogSaveButton);
-    Back = pictureButton(795, QStyle::SP_ArrowBack);
-    connect(F1, &QToolButton::clicked, this, &Form1::F1_Click);
-    connect(c2, &QToolButton::clicked, this, &Form1::C2_Click);
+    buttons_.F1 = pictureButton(105, QStyle::SP_DialogOpenButton);
+    buttons_.c2 = pictureButton(450, QStyle::SP_DialogSaveButton);
+    buttons_.Back = pictureButton(795, QStyle::SP_ArrowBack);
+    connect(buttons_.F1, &QToolButton::clicked, this, &Form1::F1_Click);
+    connect(buttons_.c2, &QToolButton::clicked, this, &Form1::C2_Click);
 
-    Command1 = new QPushButton("Готово", b);
-    Command1->setGeometry(5, 140, 50, 20);
+    buttons_.Command1 = new QPushButton(fixedText(FixedText::AuthoringDone), b);
+    buttons_.Command1->setGeometry(5, 140, 50, 20);
     // Keys stay with the window, so Enter keeps pressing the save button.
-    Command1->setFocusPolicy(Qt::NoFocus);
-    Command1->hide();
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-
-    const int cell = twipsToPixels(270);
-    for (int i = 0; i < 5; ++i) {
-        auto* label = new QLabel(b);
-        label->setFrameShape(QFrame::Box);
-        label->setLineWidth(1);
-        label->setAutoFillBackground(true);
-        label->setGeometry(twipsToPixels(75), i == 0 ? twipsToPixels(600) : 40, cell, cell);
-        label->hide();
-        LabCol[size_t(i)] = label;
-    }
-
-    for (QLabel** l : {&L1, &L2}) {
-        *l = new QLabel(b);
-        (*l)->setAutoFillBackground(true);
-        QPalette p = (*l)->palette();
-        p.setColor(QPalette::Window, toQColor(Colors::WindowBack));
-        (*l)->setPalette(p);
-        (*l)->hide();
-    }
-    L2->setAlignment(Qt::AlignCenter);
-    QFont readoutFont("MS Sans Serif");
-    readoutFont.setPixelSize(pointsToPixels(8.25));
-    L1->setFont(readoutFont);
-    L2->setFont(readoutFont);
-
-    Lab1 = new QLabel(b);
-    QFont clockFont("MS Serif");
-    clockFont.setPixelSize(pointsToPixels(9.75));
-    Lab1->setFont(clockFont);
-    Lab1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const QFontMetrics fm(clockFont);
-    Lab1->setFixedSize(fm.horizontalAdvance("000:00") + 4, fm.height());
+    buttons_.Command1->setFocusPolicy(Qt::NoFocus);
+    buttons_.Command1->hide();
+    connect(buttons_.Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
 }
 
 void Form1::Form_Load()
@@ -215,30 +178,16 @@ void Form1::Form_Load()
 
     canvas().setFontSize(7);
     app.unloadForm4();
-    mld->setChecked(settings.readNumber(Keys::LengDialog, 1) != 0);
-    Command1->hide();
-    m.CurrentColor = 0;
-    if (m.ColorFlag == 255) {
-        static const Color colors[] = {Colors::Black, Colors::Yellow, Colors::Red, Colors::Green,
-                                       Colors::Blue};
-        for (int i = 0; i < 5; ++i) {
-            QPalette p = LabCol[size_t(i)]->palette();
-            p.setColor(QPalette::Window, toQColor(colors[i]));
-            LabCol[size_t(i)]->setPalette(p);
-        }
-        LabCol[0]->show();
-    } else {
-        LabCol[0]->hide();
-    }
-    for (int i = 1; i < 5; ++i)
-        LabCol[size_t(i)]->hide();
-    Back->setEnabled(false);
-    CD1Filter = "Файл головоломки|*.krs";
-    printfr->setEnabled(false);
-    FlagEnd = false;
+    menu_.mld->setChecked(settings.readNumber(Keys::LengDialog, 1) != 0);
+    buttons_.Command1->hide();
+    startPlay(m);
+    panel_->setUpPalette(m.ColorFlag == 255);
+    buttons_.Back->setEnabled(false);
+    CD1Filter = fixedText(FixedText::PuzzleFileFilter);
+    menu_.printfr->setEnabled(false);
     show();
-    LoadTime = std::lround(app.platform().clock().secondsSinceMidnight());
-    boardWidget_->setBoardSize(237, 261);
+    panel_->recordLoadTime();
+    boardWidget()->setBoardSize(DesignedBoardWidth, DesignedBoardHeight);
     FlagExit = false;
     SavePath.clear();
     CD1InitDir = app.platform().programFolder();
@@ -247,10 +196,11 @@ void Form1::Form_Load()
     DrawClues();
     if (FlagExit)
         return;
-    Timer1.start(1000);
+    panel_->startClock();
     if (m.ColorFlag == 255)
-        app.platform().MsgBox("Цветная головоломка!", Msg::RightToLeft + Msg::HelpButton + Msg::Information,
-                              "Цветная головоломка", fromUtf8(m.HelpFile), 1200);
+        app.platform().MsgBox(fixedText(FixedText::ColourPuzzle),
+                              Msg::RightToLeft + Msg::HelpButton + Msg::Information,
+                              fixedText(FixedText::ColourPuzzleTitle), fromUtf8(m.HelpFile), 1200);
 }
 
 QSize Form1::boardNeed() const
@@ -260,28 +210,26 @@ QSize Form1::boardNeed() const
     const int gridBottom = BoardGeometry::Pitch * m.RowCount + BoardGeometry::Origin;
     // Room for the last clue's outline, and for the clock right of the column clues and below
     // the row clues.
+    const QLabel* clock = panel_->clockLabel();
     const int w =
-        std::max(gridRight + BoardGeometry::Pitch * m.MaxRowClues + 3, gridRight + 2 + Lab1->width() + 5);
+        std::max(gridRight + BoardGeometry::Pitch * m.MaxRowClues + 3, gridRight + 2 + clock->width() + 5);
     const int h =
-        std::max(gridBottom + BoardGeometry::Pitch * m.MaxColClues + 3, gridBottom + 2 + Lab1->height());
+        std::max(gridBottom + BoardGeometry::Pitch * m.MaxColClues + 3, gridBottom + 2 + clock->height());
     // The picture buttons and the palette stay clear of each other on the smallest boards, and
     // a colour puzzle's open palette list fits in the window, so every colour can be chosen.
-    const int paletteBottom = m.ColorFlag == 255 ? 112 + LabCol[4]->height() : LabCol[0]->geometry().bottom();
-    return {std::max(w, Back->geometry().right() + 5), std::max(h, paletteBottom + 5)};
+    const int paletteBottom = panel_->paletteBottom(m.ColorFlag == 255);
+    return {std::max(w, buttons_.Back->geometry().right() + 5), std::max(h, paletteBottom + 5)};
 }
 
 void Form1::size()
 {
     Module1& m = app_.state();
     SettingsStore& settings = app_.platform().settings();
-    mxya->setChecked(settings.readTruth(Keys::XyAbsolute, false));
-    mxyo->setChecked(settings.readTruth(Keys::XyRelative, true));
-    if (m.MaxRowClues < 3)
-        m.MaxRowClues = 3;
-    if (m.MaxColClues < 2)
-        m.MaxColClues = 2;
+    menu_.mxya->setChecked(settings.readTruth(Keys::XyAbsolute, false));
+    menu_.mxyo->setChecked(settings.readTruth(Keys::XyRelative, true));
+    reserveClueRoom(m);
 
-    // The outer size of the window in twips, as the game has always sized it; the board's own
+    // The outer size of the window in twips from the puzzle's size in cells; the board's own
     // need wins where the two disagree, so no clue or ruler is ever cut off.
     const double outerW = (m.ColCount + m.MaxRowClues + 2) * ScaleWidth() / 1.1;
     const double outerH = (m.RowCount / 1.1 + m.MaxColClues + 2) * ScaleHeight();
@@ -290,17 +238,18 @@ void Form1::size()
     const QSize need = boardNeed();
     const int w = std::max(twipsToPixels(outerW) - frameW, need.width());
     const int h = std::max(twipsToPixels(outerH) - frameH, need.height());
-    boardWidget_->setBoardSize(w, h);
+    boardWidget()->setBoardSize(w, h);
     canvas().setBackColor(Colors::WindowBack);
     canvas().clear();
 
     LengForm1();
 
     setEnabled(true);
-    c2->setEnabled(true);
-    c2->show();
-    F1->show();
-    Lab1->move(ScaleWidth() - Lab1->width() - 5, ScaleHeight() - Lab1->height());
+    buttons_.c2->setEnabled(true);
+    buttons_.c2->show();
+    buttons_.F1->show();
+    QLabel* clock = panel_->clockLabel();
+    clock->move(ScaleWidth() - clock->width() - 5, ScaleHeight() - clock->height());
 }
 
 void Form1::DrawClues()
@@ -333,7 +282,7 @@ void Form1::DrawClues()
         for (int k = 1; k <= m.MaxRowClues && k <= MaxRuns; ++k) {
             if (FlagExit || m.RowClues.at(k, i + 1).length == 0)
                 break;
-            board_->drawRowClue(i + 1, k, lastBox);
+            panel_->board().drawRowClue(i + 1, k, lastBox);
         }
     }
     for (int j = 0; j < C; ++j) {
@@ -342,12 +291,12 @@ void Form1::DrawClues()
         for (int k = 1; k <= m.MaxColClues && k <= MaxRuns; ++k) {
             if (FlagExit || m.ColClues.at(k, j + 1).length == 0)
                 break;
-            board_->drawColClue(j + 1, k, lastBox);
+            panel_->board().drawColClue(j + 1, k, lastBox);
         }
     }
-    board_->drawRulers();
+    panel_->board().drawRulers();
     app.unloadLoadingWindow();
-    boardWidget_->update();
+    boardWidget()->update();
     drawing_ = false;
     if (deleteAfterDrawing_)
         deleteLater();
@@ -361,46 +310,46 @@ void Form1::LengForm1()
 {
     const Module1& m = app_.state();
     if (const Form1Texts* t = form1Texts(m.Language)) {
-        mf->setTitle(t->mf);
-        mL->setText(t->mL);
-        ms1->setText(t->ms1);
-        ms2->setText(t->ms2);
-        print1->setTitle(t->print1);
-        printf->setText(t->printf);
-        printft->setText(t->printft);
-        printfr->setText(t->printfr);
-        mq->setText(t->mq);
-        mser->setTitle(t->mser);
-        mundo->setText(t->mundo);
-        sss->setTitle(t->sss);
-        mxya->setText(t->mxya);
-        mxyo->setText(t->mxyo);
-        mtop->setText(t->mtop);
-        mnleng->setTitle(t->mnleng);
-        mld->setText(t->mld);
-        mh->setTitle(t->mh);
-        hm1->setText(t->hm1);
-        mh2->setText(t->mh2);
-        F1->setToolTip(t->F1Tip);
-        c2->setToolTip(t->c2Tip);
+        menu_.mf->setTitle(t->mf);
+        menu_.mL->setText(t->mL);
+        menu_.ms1->setText(t->ms1);
+        menu_.ms2->setText(t->ms2);
+        menu_.print1->setTitle(t->print1);
+        menu_.printf_->setText(t->printf);
+        menu_.printft->setText(t->printft);
+        menu_.printfr->setText(t->printfr);
+        menu_.mq->setText(t->mq);
+        menu_.mser->setTitle(t->mser);
+        menu_.mundo->setText(t->mundo);
+        menu_.sss->setTitle(t->sss);
+        menu_.mxya->setText(t->mxya);
+        menu_.mxyo->setText(t->mxyo);
+        menu_.mtop->setText(t->mtop);
+        menu_.mnleng->setTitle(t->mnleng);
+        menu_.mld->setText(t->mld);
+        menu_.mh->setTitle(t->mh);
+        menu_.hm1->setText(t->hm1);
+        menu_.mh2->setText(t->mh2);
+        buttons_.F1->setToolTip(t->F1Tip);
+        buttons_.c2->setToolTip(t->c2Tip);
         setWindowTitle(t->caption + puzzleDigits(m.PuzzleId));
     }
     Rek();
-    board_->RedrawCells();
-    board_->Setka();
-    boardWidget_->update();
+    panel_->board().RedrawCells();
+    panel_->board().Setka();
+    boardWidget()->update();
 }
 
 void Form1::Rek()
 {
-    vemora::Rek(*board_);
+    vemora::Rek(panel_->board());
 }
 
 void Form1::ml_Click()
 {
     App& app = app_;
     Module1& m = app.state();
-    m.ReloadFlag = true;
+    markReload(m);
     kros_run* d = app.loadSelection();
     if (!d)
         return;
@@ -427,7 +376,7 @@ void Form1::minet_Click()
 void Form1::chooseLanguage(int language)
 {
     Module1& m = app_.state();
-    m.Language = uint8_t(language);
+    vemora::chooseLanguage(m, language);
     app_.platform().settings().writeNumber(Keys::Leng, language);
     app_.applicationHelpFile = app_.programFile(menuHelpFile(language));
     LengForm1();
@@ -436,7 +385,7 @@ void Form1::chooseLanguage(int language)
 void Form1::mld_Click()
 {
     // The action has already turned its check mark over.
-    app_.platform().settings().SaveSetting(Keys::LengDialog, mld->isChecked() ? "1" : "0");
+    app_.platform().settings().SaveSetting(Keys::LengDialog, menu_.mld->isChecked() ? "1" : "0");
 }
 
 // ---- Saving ----
@@ -488,7 +437,7 @@ void Form1::save(QString before)
             app.platform().MsgBox(fromUtf8(r.message), Msg::OKOnly);
             return;
         }
-        setWindowTitle("Головоломка №" + QString::number(m.PuzzleCount));
+        setWindowTitle(fixedText(FixedText::AddedTitle) + QString::number(m.PuzzleCount));
         return;
     }
 
@@ -517,7 +466,7 @@ void Form1::Command1_Click()
     });
     // Laid out again from the designed board, as a freshly loaded window is: sizing from the
     // current board would grow the window at every press.
-    boardWidget_->setBoardSize(237, 261);
+    boardWidget()->setBoardSize(DesignedBoardWidth, DesignedBoardHeight);
     DrawClues();
 }
 
@@ -529,7 +478,7 @@ void Form1::mnew_Click()
 
 void Form1::enterAuthoring()
 {
-    CD1Filter = "Файл головоломки|*.krs|Добавить к *.dat|*.dat|Все типы|*.krs;*.dat";
+    CD1Filter = fixedText(FixedText::AuthoringFileFilter);
 }
 
 void Form1::startIconAnimation()
@@ -555,10 +504,10 @@ void Form1::closeEvent(QCloseEvent* event)
     SettingsStore& settings = app.platform().settings();
     settings.SaveSetting(Keys::NumberKros, puzzleDigits(m.PuzzleId));
     settings.writeNumber(Keys::Leng, m.Language);
-    settings.writeTruth(Keys::XyAbsolute, mxya->isChecked());
-    settings.writeTruth(Keys::XyRelative, mxyo->isChecked());
+    settings.writeTruth(Keys::XyAbsolute, menu_.mxya->isChecked());
+    settings.writeTruth(Keys::XyRelative, menu_.mxyo->isChecked());
     FlagExit = true;
-    Timer1.stop();
+    panel_->stopClock();
     Tim1.stop();
     app.unloadLoadingWindow();
     app.unloadForm4();
@@ -568,8 +517,112 @@ void Form1::closeEvent(QCloseEvent* event)
         deleteAfterDrawing_ = true;
     else
         deleteLater();
-    if (app.mainWindow() == this)
+    if (app.isMainWindow(this))
         app.quitWhenNoWindows();
+}
+
+// ---- The board's events ----
+
+namespace {
+// The key code as the board's shortcuts name keys: a letter is its capital, a keypad digit
+// 96 to 105; any other key keeps Qt's code.
+int boardKeyCode(const QKeyEvent& e)
+{
+    const int key = e.key();
+    if ((e.modifiers() & Qt::KeypadModifier) && key >= Qt::Key_0 && key <= Qt::Key_9)
+        return 96 + (key - Qt::Key_0);
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return 'A' + (key - Qt::Key_A);
+    return key;
+}
+
+// Holding Ctrl and Alt, or switching Num Lock on to reach the keypad digits, is no key of the
+// shortcuts: it must not break a code being typed.
+bool isModifierKey(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr || key == Qt::Key_NumLock || key == Qt::Key_CapsLock ||
+           key == Qt::Key_ScrollLock;
+}
+} // namespace
+
+void Form1::connectBoard()
+{
+    BoardPanel* p = panel_.get();
+    connect(p, &BoardPanel::solvedBoardPressed, this, &Form1::offerAnotherPuzzle);
+    connect(p, &BoardPanel::gridPressed, this, [this] {
+        if (app_.platform().settings().readTruth(Keys::Icon, false))
+            startIconAnimation();
+    });
+    connect(p, &BoardPanel::lineOperationDone, this, [this] {
+        menu_.mundo->setEnabled(true);
+        buttons_.Back->setEnabled(true);
+    });
+    connect(p, &BoardPanel::solvedNow, this, &Form1::onSolved);
+    connect(p, &BoardPanel::authoringButtonAsked, buttons_.Command1, &QPushButton::show);
+    connect(p, &BoardPanel::newPuzzleUnlocked, this, [this] { menu_.mnew->setEnabled(true); });
+    // The readouts follow the check marks from the next move of the pointer on.
+    connect(menu_.mxya, &QAction::toggled, p, &BoardPanel::showPositionReadout);
+    connect(menu_.mxyo, &QAction::toggled, p, &BoardPanel::showCountReadout);
+    p->showPositionReadout(menu_.mxya->isChecked());
+    p->showCountReadout(menu_.mxyo->isChecked());
+    connect(buttons_.Back, &QToolButton::clicked, this, &Form1::Back_Click);
+    connect(menu_.mundo, &QAction::triggered, this, &Form1::mundo_Click);
+    for (QToolButton* button : {buttons_.F1, buttons_.c2}) {
+        button->setMouseTracking(true);
+        button->installEventFilter(this);
+    }
+}
+
+void Form1::offerAnotherPuzzle()
+{
+    if (app_.platform().MsgBox(fixedText(FixedText::LoadAnother), Msg::OKCancel) == Msg::OK)
+        F1_Click();
+}
+
+void Form1::onSolved()
+{
+    menu_.printfr->setEnabled(true);
+    TOP1();
+}
+
+void Form1::TOP1()
+{
+    app_.platform().MsgBox(fixedText(FixedText::Congratulation), Msg::OKOnly);
+}
+
+void Form1::Undo()
+{
+    panel_->Undo();
+    buttons_.Back->setEnabled(false);
+}
+
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    // The window sees keys before its controls: the board's shortcuts first, then the default
+    // button (Enter saves) and the cancel button (Esc undoes).
+    const int key = event->key();
+    const int shift = shiftState(event->modifiers());
+    if (!isModifierKey(key))
+        panel_->Form_KeyDown(boardKeyCode(*event), shift);
+    if (shift == Modifiers::None && key == Qt::Key_Escape) {
+        if (buttons_.Back->isEnabled())
+            Back_Click();
+        return;
+    }
+    if (shift == Modifiers::None && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        if (buttons_.c2->isEnabled() && buttons_.c2->isVisible())
+            C2_Click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove && (watched == buttons_.F1 || watched == buttons_.c2))
+        panel_->hideReadouts(); // F1_MouseMove, c2_MouseMove
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace vemora

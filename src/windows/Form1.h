@@ -1,18 +1,18 @@
 // The main window: the board of the current puzzle with its menus, buttons and clock.
-// A fresh window is made for every puzzle.
+// A fresh window is made for every puzzle. What happens on the board itself is the board
+// panel's; the window keeps the menus, the commands and its own lifecycle.
 #pragma once
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QTimer>
 
 #include <array>
 #include <memory>
 
-#include "board/Board.h"
-#include "board/Marking.h"
+#include "board/BoardPanel.h"
 
 class QAction;
-class QLabel;
 class QMenu;
 class QPushButton;
 class QToolButton;
@@ -21,6 +21,45 @@ namespace vemora {
 
 class App;
 class BoardWidget;
+
+// The menus of the main window, by the names their commands' handlers carry.
+struct Form1Menu {
+    QMenu* mf = nullptr;        // File
+    QAction* mL = nullptr;      // File › Load
+    QAction* ms1 = nullptr;     // File › Save
+    QAction* ms2 = nullptr;     // File › Save as
+    QMenu* print1 = nullptr;    // File › Print
+    QAction* printf_ = nullptr; // Print › blank puzzle (the item "printf"; the name is C's)
+    QAction* printft = nullptr; // Print › with the current marks
+    QAction* printfr = nullptr; // Print › solved; enabled once the board is solved
+    QAction* mq = nullptr;      // File › Quit
+    QMenu* mser = nullptr;      // Option
+    QAction* mundo = nullptr;   // Option › Undo
+    QMenu* sss = nullptr;       // Option › Coordinates
+    QAction* mxya = nullptr;    // Coordinates › absolute readout
+    QAction* mxyo = nullptr;    // Coordinates › relative readout
+    QAction* mtop = nullptr;    // Option › Top 10
+    QMenu* mnleng = nullptr;    // Option › Language
+    QAction* mnlengrus = nullptr;
+    QAction* mnlengukr = nullptr;
+    QAction* mnlengengl = nullptr;
+    QAction* mLengFran = nullptr;
+    QAction* mLengGerm = nullptr;
+    QAction* mld = nullptr;   // Language › the language dialog at start
+    QAction* mnew = nullptr;  // Option › Create new (authoring), unlocked on the clock
+    QMenu* mh = nullptr;      // Help
+    QAction* hm1 = nullptr;   // Help › Help
+    QAction* mh2 = nullptr;   // Help › About
+    QAction* minet = nullptr; // Help › the maker's web page
+};
+
+// The window's own buttons on the board.
+struct Form1Buttons {
+    QToolButton* F1 = nullptr;       // open a puzzle
+    QToolButton* c2 = nullptr;       // save
+    QToolButton* Back = nullptr;     // undo the last line operation
+    QPushButton* Command1 = nullptr; // authoring: the marks become the picture
+};
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -41,12 +80,23 @@ public:
     // The grid-area repaint with the watermark.
     void Rek();
 
-    Board& board() { return *board_; }
-    Canvas& canvas();
-    BoardWidget* boardWidget() const { return boardWidget_; }
+    BoardPanel& panel() { return *panel_; }
+    Board& board() { return panel_->board(); }
+    Marking& marking() { return panel_->marking(); }
+    Canvas& canvas() { return panel_->canvas(); }
+    BoardWidget* boardWidget() const { return panel_->widget(); }
     // The board's size in units (ScaleWidth, ScaleHeight).
     int ScaleWidth() const;
     int ScaleHeight() const;
+
+    const Form1Menu& menu() const { return menu_; }
+    const Form1Buttons& buttons() const { return buttons_; }
+    const QTimer& iconTimer() const { return Tim1; }
+    // The file that Save writes; empty until the puzzle is saved or after Save as is cancelled.
+    const QString& savePath() const { return SavePath; }
+    const QString& saveFilter() const { return CD1Filter; }
+    // True once the window is closing: long drawing loops stop.
+    bool closing() const { return FlagExit; }
 
     // Menu and button commands.
     void ml_Click();
@@ -63,28 +113,7 @@ public:
     // Starts one run of the window-icon animation.
     void startIconAnimation();
     void FormIco();
-
-    // The board's events (board units; Button 1 left, 2 right, 4 middle; Shift 1 Shift, 2 Ctrl,
-    // 4 Alt, added together).
-    void Form_MouseDown(int Button, int Shift, double X, double Y);
-    void Form_MouseMove(int Button, int Shift, double X, double Y);
-    // KeyCode: letters are their capital's code, keypad digits 96 to 105, other keys Qt's code.
-    void Form_KeyDown(int KeyCode, int Shift);
-    void Lab1_MouseDown(int Button, int Shift);
-    void LabCol_MouseMove(int Index);
-    void LabCol_Click(int Index);
-    // Closes the palette's drop-down list.
-    void LabColSub();
-    void F1_MouseMove();
-    void c2_MouseMove();
-    void mxya_Click() {} // the check mark turns itself over; the readout follows at the next move
-    void mxyo_Click() {}
-    void Timer1_Timer();
-    // Sets FlagEnd when Board matches the picture; a solved board enables printing it and
-    // hands over to the recording of the result.
-    void solvedTest();
-    // The recording of a solved puzzle's time. Until the results window exists it only
-    // congratulates the player.
+    // The recording of a solved puzzle's time. Congratulates the player.
     void TOP1();
     // Takes back the last line operation.
     void Undo();
@@ -102,52 +131,21 @@ public:
     // A window loaded for a new picture also offers adding it to the collection when saving.
     void enterAuthoring();
 
-    Marking& marking() { return *marking_; }
-
-    // Menus.
-    QMenu *mf = nullptr, *print1 = nullptr, *mser = nullptr, *sss = nullptr, *mnleng = nullptr, *mh = nullptr;
-    QAction *mL = nullptr, *ms1 = nullptr, *ms2 = nullptr, *printf = nullptr, *printft = nullptr,
-            *printfr = nullptr, *mq = nullptr;
-    QAction *mundo = nullptr, *mxya = nullptr, *mxyo = nullptr, *mtop = nullptr, *mnew = nullptr;
-    QAction *mnlengrus = nullptr, *mnlengukr = nullptr, *mnlengengl = nullptr, *mLengFran = nullptr,
-            *mLengGerm = nullptr, *mld = nullptr;
-    QAction *hm1 = nullptr, *mh2 = nullptr, *minet = nullptr;
-
-    // Controls on the board.
-    QToolButton *F1 = nullptr, *c2 = nullptr, *Back = nullptr;
-    QPushButton* Command1 = nullptr;
-    std::array<QLabel*, 5> LabCol{};
-    QLabel *L1 = nullptr, *L2 = nullptr, *Lab1 = nullptr;
-    QTimer Timer1;
-    QTimer Tim1;
-    std::array<QIcon, 14> Im1;
-
-    // Form-level values.
-    bool FlagEnd = false;
-    bool FlagExit = false;
-    long LoadTime = 0;
-    QString SavePath;
-    QString CD1Filter;
-    QString CD1InitDir;
-    // The last four keypad digits typed with Ctrl and Alt.
-    QString KeyBuf;
-
-    // The letter that, with Shift, Ctrl and Alt, shows Command1; the mouse button that, with
-    // Shift, Ctrl and Alt on the clock, enables mnew.
-    static constexpr int Command1Key = 'G';
-    static constexpr int MnewButton = 2;
-
 protected:
     // Form_QueryUnload: stores the settings of a closing and stops the drawing loops.
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // Mouse events of the palette, the clock label and the two picture buttons.
+    // The pointer over the two picture buttons hides the readouts.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
     void buildControls();
     void connectBoard();
+    // A solved board: printing it solved becomes possible and the time is recorded.
+    void onSolved();
+    // A press on the solved board offers another puzzle.
+    void offerAnotherPuzzle();
     // Saves to SavePath, asking for one when it is empty. A failed write tells the player and
     // puts back `before`.
     void save(QString before);
@@ -156,9 +154,15 @@ private:
     QSize boardNeed() const;
 
     App& app_;
-    BoardWidget* boardWidget_ = nullptr;
-    std::unique_ptr<Board> board_;
-    std::unique_ptr<Marking> marking_;
+    std::unique_ptr<BoardPanel> panel_;
+    Form1Menu menu_;
+    Form1Buttons buttons_;
+    QTimer Tim1;               // the window-icon animation's frames
+    std::array<QIcon, 14> Im1; // the animation's frames, Im1[0] at rest
+    bool FlagExit = false;     // the window is closing
+    QString SavePath;          // the file Save writes
+    QString CD1Filter;         // the save dialog's file types
+    QString CD1InitDir;        // the save dialog's first folder
     int iconCounter_ = 0;
     bool drawing_ = false;
     bool deleteAfterDrawing_ = false;

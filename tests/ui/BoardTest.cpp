@@ -75,7 +75,7 @@ TEST_F(BoardTest, EveryClueOutlineReadsGreenAtTheClickSamplePointOnTheLargestBoa
     // The last clue cells, the rulers and the clock are inside the board.
     EXPECT_GE(f.ScaleWidth(), left(C + 15) + 16);
     EXPECT_GE(f.ScaleHeight(), top(R + 15) + 16);
-    const QRect clock = f.Lab1->geometry();
+    const QRect clock = f.panel().clockLabel()->geometry();
     EXPECT_LE(clock.right(), f.ScaleWidth() - 1);
     EXPECT_LE(clock.bottom(), f.ScaleHeight() - 1);
     EXPECT_GT(clock.left(), Pitch * C + Origin);
@@ -176,7 +176,7 @@ TEST_F(BoardTest, ClosingDuringTheFirstDrawingStopsTheClues)
     // The close arrives while the drawing lets pending events run.
     QMetaObject::invokeMethod(&f, "close", Qt::QueuedConnection);
     f.DrawClues();
-    EXPECT_TRUE(f.FlagExit);
+    EXPECT_TRUE(f.closing());
     EXPECT_NE(f.canvas().point(left(20 + 1) + 15, top(1) + 5), Colors::Green);
     EXPECT_NE(f.canvas().point(left(1) + 7, top(20 + 1) + 15), Colors::Green);
     EXPECT_EQ(setting("number kros"), "3");

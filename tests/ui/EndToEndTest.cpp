@@ -89,8 +89,8 @@ protected:
                     ++end;
                 if (!isEmptyCode(code)) {
                     if (m.ColorFlag == 255) {
-                        hover(f, f.LabCol[0]);
-                        clickOn(f, f.LabCol[size_t(paletteIndex(code))]);
+                        hover(f, f.panel().paletteLabel(0));
+                        clickOn(f, f.panel().paletteLabel(size_t(paletteIndex(code))));
                     }
                     click(f, cellPoint(r, c));
                     if (end > c)
@@ -127,8 +127,8 @@ TEST_F(EndToEndTest, APlayerSolvesCollectionPuzzlesWithTheMouse)
         EXPECT_EQ(f->windowTitle(), "Vemora №" + QString::number(number));
 
         solveByMouse(*f);
-        EXPECT_TRUE(f->FlagEnd);
-        EXPECT_TRUE(f->printfr->isEnabled());
+        EXPECT_TRUE(f->panel().solved());
+        EXPECT_TRUE(f->menu().printfr->isEnabled());
         ASSERT_FALSE(platform->messages.empty());
         EXPECT_EQ(platform->messages.back().text, "Поздравляем! Вы разгадали головоломку!");
         // What the player sees is the picture: every ink cell in its colour, the rest untouched.

@@ -32,9 +32,9 @@ protected:
     Color drawn(Form1& f, int row, int col) { return f.canvas().point(sample(col), sample(row)); }
     void chooseColour(Form1& f, int index)
     {
-        hover(f, f.LabCol[0]);
-        ASSERT_TRUE(f.LabCol[size_t(index)]->isVisible());
-        clickOn(f, f.LabCol[size_t(index)]);
+        hover(f, f.panel().paletteLabel(0));
+        ASSERT_TRUE(f.panel().paletteLabel(size_t(index))->isVisible());
+        clickOn(f, f.panel().paletteLabel(size_t(index)));
     }
     static UndoEntry entry(int row, int col, Color c)
     {
@@ -111,7 +111,7 @@ TEST_F(MarkingTest, LineFillPaintsTheRunAndRecordsEachCellsEarlierColour)
     click(f, cellPoint(2, 7), Qt::RightButton); // white before the line
     click(f, cellPoint(2, 5));                  // black before the line
     click(f, cellPoint(2, 3));                  // the anchor
-    EXPECT_FALSE(f.Back->isEnabled());
+    EXPECT_FALSE(f.buttons().Back->isEnabled());
     click(f, cellPoint(2, 7), Qt::LeftButton, Qt::ShiftModifier);
 
     EXPECT_EQ(boardRows(m)[1], "9900000999");
@@ -121,8 +121,8 @@ TEST_F(MarkingTest, LineFillPaintsTheRunAndRecordsEachCellsEarlierColour)
                                       entry(2, 5, Colors::Black), entry(2, 6, back),
                                       entry(2, 7, Colors::White)};
     EXPECT_EQ(f.marking().UndoList, want);
-    EXPECT_TRUE(f.Back->isEnabled());
-    EXPECT_TRUE(f.mundo->isEnabled());
+    EXPECT_TRUE(f.buttons().Back->isEnabled());
+    EXPECT_TRUE(f.menu().mundo->isEnabled());
 
     // Pressed above its anchor, the pressed cell is the first entry of a column line.
     click(f, cellPoint(1, 9), Qt::RightButton);
@@ -148,10 +148,10 @@ TEST_F(MarkingTest, UndoRestoresTheLineTwiceOverAndOnlyThroughTheEnabledButtons)
     click(f, cellPoint(5, 6), Qt::LeftButton, Qt::ShiftModifier); // over two black, three untouched
     ASSERT_EQ(boardRows(m)[4], "9000009999");
 
-    clickOn(f, f.Back);
+    clickOn(f, f.buttons().Back);
     EXPECT_EQ(boardRows(m)[4], "9009999999");
-    EXPECT_FALSE(f.Back->isEnabled());
-    EXPECT_TRUE(f.mundo->isEnabled());
+    EXPECT_FALSE(f.buttons().Back->isEnabled());
+    EXPECT_TRUE(f.menu().mundo->isEnabled());
     // Undo leaves the press record: the next Shift press lines up with the last pressed cell.
     EXPECT_EQ(f.marking().LastX, anchor(6));
     // Restored cells show the background, not a box.
@@ -192,7 +192,7 @@ TEST_F(MarkingTest, ChangingThePaletteColourTurnsTheShiftPressIntoASingleCell)
     click(f, cellPoint(1, 4), Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(boardRows(m)[0], "0992999999");
     EXPECT_EQ(drawn(f, 1, 4), Colors::Red);
-    EXPECT_FALSE(f.Back->isEnabled());
+    EXPECT_FALSE(f.buttons().Back->isEnabled());
     EXPECT_EQ(f.marking().Undo1, 0);
     // With the colour unchanged since the last press the line is filled.
     click(f, cellPoint(1, 7), Qt::LeftButton, Qt::ShiftModifier);
@@ -241,12 +241,12 @@ TEST_F(MarkingTest, LineEraseNeedsAnAnchorPressedWithCtrlOrAlt)
     // After a plain press Shift+Ctrl changes nothing and only becomes the anchor.
     click(f, cellPoint(1, 3), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(boardRows(m)[0], "0000009999");
-    EXPECT_FALSE(f.Back->isEnabled());
+    EXPECT_FALSE(f.buttons().Back->isEnabled());
     EXPECT_EQ(f.marking().LastShift, 3);
     // Now the anchor was pressed with Ctrl held: the next Shift+Ctrl press erases.
     click(f, cellPoint(1, 5), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(boardRows(m)[0], "0099909999");
-    EXPECT_TRUE(f.Back->isEnabled());
+    EXPECT_TRUE(f.buttons().Back->isEnabled());
 
     // An Alt press paints and serves as an erase anchor too.
     click(f, cellPoint(3, 1), Qt::LeftButton, Qt::AltModifier);
@@ -262,10 +262,10 @@ TEST_F(MarkingTest, TheFirstShiftPressOfAPuzzleFindsNoAnchor)
     click(f, cellPoint(4, 4), Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(boardRows(m)[3], "9990999999");
     EXPECT_EQ(f.marking().Undo1, 0);
-    EXPECT_TRUE(f.Back->isEnabled());
+    EXPECT_TRUE(f.buttons().Back->isEnabled());
     f.Back_Click();
     EXPECT_EQ(cell(4, 4), Cell::Black);
-    EXPECT_FALSE(f.Back->isEnabled());
+    EXPECT_FALSE(f.buttons().Back->isEnabled());
 }
 
 TEST_F(MarkingTest, ClueClicksSwitchTheLookAndSkipTheSolvedTest)
@@ -280,7 +280,7 @@ TEST_F(MarkingTest, ClueClicksSwitchTheLookAndSkipTheSolvedTest)
     const QPoint rowClue(left(C + 1) + 7, top(1) + 7);
     click(f, rowClue);
     EXPECT_EQ(c.point(left(C + 1) + 3, top(1) + 13), back);
-    EXPECT_FALSE(f.FlagEnd);
+    EXPECT_FALSE(f.panel().solved());
     click(f, rowClue, Qt::RightButton);
     EXPECT_EQ(c.point(left(C + 1) + 3, top(1) + 13), Colors::White);
 
@@ -294,7 +294,7 @@ TEST_F(MarkingTest, ClueClicksSwitchTheLookAndSkipTheSolvedTest)
     // Beyond the last clue of a line there is nothing to switch: the solved test runs.
     ASSERT_EQ(m.RowClues.runCount(4), 1);
     click(f, {left(C + 2) + 7, top(4) + 7});
-    EXPECT_TRUE(f.FlagEnd);
+    EXPECT_TRUE(f.panel().solved());
 }
 
 } // namespace

@@ -55,11 +55,11 @@ TEST_F(PlayTest, TheCompletingPressSolvesOnceThenEveryPressAsksToLoadAnother)
     click(f, cellPoint(2, 3));
     click(f, cellPoint(3, 1));
     click(f, cellPoint(2, 1), Qt::RightButton); // a blank cell may be marked blank
-    EXPECT_FALSE(f.FlagEnd);
-    EXPECT_FALSE(f.printfr->isEnabled());
+    EXPECT_FALSE(f.panel().solved());
+    EXPECT_FALSE(f.menu().printfr->isEnabled());
     click(f, cellPoint(3, 4));
-    EXPECT_TRUE(f.FlagEnd);
-    EXPECT_TRUE(f.printfr->isEnabled());
+    EXPECT_TRUE(f.panel().solved());
+    EXPECT_TRUE(f.menu().printfr->isEnabled());
     EXPECT_EQ(count(Congratulations), 1);
 
     // Cancel: nothing marked, no second test.
@@ -100,7 +100,7 @@ TEST_F(PlayTest, WrongMarksKeepThePuzzleUnsolved)
             for (int c = 1; c <= m.ColCount; ++c)
                 m.Board(r, c) = uint8_t(k.board[size_t(r - 1)][size_t(c - 1)] - '0');
         click(f, margin());
-        EXPECT_FALSE(f.FlagEnd);
+        EXPECT_FALSE(f.panel().solved());
         EXPECT_EQ(count(Congratulations), 0);
         app.reset();
     }
@@ -111,17 +111,17 @@ TEST_F(PlayTest, UndoRunsNoSolvedTestTheNextPressDoes)
     Form1& f = showBoard(1, Small);
     click(f, cellPoint(1, 1)); // the anchor of the line below
     typeRevealCode(f, "0213");
-    f.mnlengengl->trigger(); // a repaint that draws the marks
+    f.menu().mnlengengl->trigger(); // a repaint that draws the marks
     ASSERT_EQ(f.canvas().point(sample(4), sample(1)), Colors::Black);
     click(f, cellPoint(1, 4), Qt::RightButton, Qt::ShiftModifier); // row 1 marked blank
     ASSERT_EQ(boardRows(m)[0], "1111");
-    ASSERT_FALSE(f.FlagEnd);
+    ASSERT_FALSE(f.panel().solved());
     f.Undo();
     EXPECT_EQ(m.Board, m.Solution);
-    EXPECT_FALSE(f.FlagEnd);
+    EXPECT_FALSE(f.panel().solved());
     EXPECT_EQ(count(Congratulations), 0);
     click(f, margin());
-    EXPECT_TRUE(f.FlagEnd);
+    EXPECT_TRUE(f.panel().solved());
     EXPECT_EQ(count(Congratulations), 1);
 }
 
@@ -148,11 +148,11 @@ TEST_F(PlayTest, ClockTicksEverySecondFromStartTimeOrTheWindowsLoadAcrossMidnigh
         platform->clockValue.set(k.atLoad);
         makeApp().showMainWindow();
         Form1& f = *app->mainWindow();
-        EXPECT_TRUE(f.Timer1.isActive());
-        EXPECT_EQ(f.Timer1.interval(), 1000);
+        EXPECT_TRUE(f.panel().clockTimer().isActive());
+        EXPECT_EQ(f.panel().clockTimer().interval(), 1000);
         platform->clockValue.set(k.now);
-        f.Timer1_Timer();
-        EXPECT_EQ(f.Lab1->text(), k.text);
+        f.panel().Timer1_Timer();
+        EXPECT_EQ(f.panel().clockLabel()->text(), k.text);
         app.reset();
     }
 }
@@ -216,7 +216,7 @@ TEST_F(PlayTest, RevealCodeNeedsFourKeypadDigitsInARowWithCtrlAndAlt)
     EXPECT_EQ(m.Board, m.Solution);
     EXPECT_EQ(f.canvas().point(sample(1), sample(1)), f.board().backColor());
     click(f, margin());
-    EXPECT_TRUE(f.FlagEnd);
+    EXPECT_TRUE(f.panel().solved());
 }
 
 TEST_F(PlayTest, HiddenKeyShowsCommand1AndTheClockChordEnablesNewPuzzles)
@@ -225,15 +225,15 @@ TEST_F(PlayTest, HiddenKeyShowsCommand1AndTheClockChordEnablesNewPuzzles)
     const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     key(f, Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
     key(f, Qt::Key_H, all);
-    EXPECT_FALSE(f.Command1->isVisible());
+    EXPECT_FALSE(f.buttons().Command1->isVisible());
     key(f, Qt::Key_G, all);
-    EXPECT_TRUE(f.Command1->isVisible());
+    EXPECT_TRUE(f.buttons().Command1->isVisible());
 
-    clickOn(f, f.Lab1, Qt::LeftButton, all);
-    clickOn(f, f.Lab1, Qt::RightButton, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_FALSE(f.mnew->isEnabled());
-    clickOn(f, f.Lab1, Qt::RightButton, all);
-    EXPECT_TRUE(f.mnew->isEnabled());
+    clickOn(f, f.panel().clockLabel(), Qt::LeftButton, all);
+    clickOn(f, f.panel().clockLabel(), Qt::RightButton, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_FALSE(f.menu().mnew->isEnabled());
+    clickOn(f, f.panel().clockLabel(), Qt::RightButton, all);
+    EXPECT_TRUE(f.menu().mnew->isEnabled());
     // The clock's presses are its own: no solved test ran on the board.
     EXPECT_TRUE(platform->messages.empty());
 }
@@ -241,61 +241,62 @@ TEST_F(PlayTest, HiddenKeyShowsCommand1AndTheClockChordEnablesNewPuzzles)
 TEST_F(PlayTest, PaletteOpensOnHoverChoosesColoursAndClosesOverTheBoard)
 {
     Form1& f = showBoard(1, Colour);
-    ASSERT_TRUE(f.LabCol[0]->isVisible());
-    EXPECT_FALSE(f.LabCol[1]->isVisible());
-    hover(f, f.LabCol[0]);
+    ASSERT_TRUE(f.panel().paletteLabel(0)->isVisible());
+    EXPECT_FALSE(f.panel().paletteLabel(1)->isVisible());
+    hover(f, f.panel().paletteLabel(0));
     const int tops[] = {58, 76, 94, 112};
     for (int i = 1; i <= 4; ++i) {
-        EXPECT_TRUE(f.LabCol[size_t(i)]->isVisible());
-        EXPECT_EQ(f.LabCol[size_t(i)]->y(), tops[i - 1]);
+        EXPECT_TRUE(f.panel().paletteLabel(size_t(i))->isVisible());
+        EXPECT_EQ(f.panel().paletteLabel(size_t(i))->y(), tops[i - 1]);
     }
     const Color chosen[] = {Colors::Black, Colors::Yellow, Colors::Red, Colors::Green, Colors::Blue};
     for (int i = 4; i >= 1; --i) {
-        clickOn(f, f.LabCol[size_t(i)]);
+        clickOn(f, f.panel().paletteLabel(size_t(i)));
         EXPECT_EQ(m.CurrentColor, int32_t(chosen[i]));
-        EXPECT_EQ(fromQColor(f.LabCol[0]->palette().color(QPalette::Window)), chosen[i]);
-        EXPECT_TRUE(f.LabCol[1]->isVisible()); // the list stays open
+        EXPECT_EQ(fromQColor(f.panel().paletteLabel(0)->palette().color(QPalette::Window)), chosen[i]);
+        EXPECT_TRUE(f.panel().paletteLabel(1)->isVisible()); // the list stays open
     }
     // The swatch always chooses black, whatever it shows.
-    clickOn(f, f.LabCol[0]);
+    clickOn(f, f.panel().paletteLabel(0));
     EXPECT_EQ(m.CurrentColor, 0);
     // Painting uses the chosen colour.
-    clickOn(f, f.LabCol[3]);
+    clickOn(f, f.panel().paletteLabel(3));
     click(f, cellPoint(1, 2));
     EXPECT_EQ(m.Board(1, 2), Cell::Green);
 
     hover(f, f.boardWidget(), cellPoint(2, 3));
-    EXPECT_FALSE(f.LabCol[1]->isVisible());
-    EXPECT_EQ(f.LabCol[1]->y(), 40);
-    EXPECT_TRUE(f.LabCol[0]->isVisible());
+    EXPECT_FALSE(f.panel().paletteLabel(1)->isVisible());
+    EXPECT_EQ(f.panel().paletteLabel(1)->y(), 40);
+    EXPECT_TRUE(f.panel().paletteLabel(0)->isVisible());
 
     // A black-and-white puzzle has no palette.
     app.reset();
     Form1& g = showBoard(1, Small);
-    EXPECT_FALSE(g.LabCol[0]->isVisible());
+    EXPECT_FALSE(g.panel().paletteLabel(0)->isVisible());
 }
 
 TEST_F(PlayTest, ReadoutsShowTheCellAndTheLineLengthFromTheLastPress)
 {
     const Picture wide = bandedPicture(8, 12, 2);
     Form1& f = showBoard(3, wide);
-    f.mxya->trigger(); // absolute on; relative is on by default
-    ASSERT_TRUE(f.mxya->isChecked());
-    ASSERT_TRUE(f.mxyo->isChecked());
+    f.menu().mxya->trigger(); // absolute on; relative is on by default
+    ASSERT_TRUE(f.menu().mxya->isChecked());
+    ASSERT_TRUE(f.menu().mxyo->isChecked());
     QWidget* b = f.boardWidget();
 
     // Before the first press only the absolute readout shows.
     hover(f, b, cellPoint(3, 7));
-    EXPECT_TRUE(f.L1->isVisible());
-    EXPECT_FALSE(f.L2->isVisible());
+    EXPECT_TRUE(f.panel().positionReadout()->isVisible());
+    EXPECT_FALSE(f.panel().countReadout()->isVisible());
 
     click(f, cellPoint(3, 2), Qt::RightButton);
     hover(f, b, cellPoint(3, 7));
-    EXPECT_EQ(f.L1->text(), "  7  :  3  ");
-    EXPECT_EQ(f.L1->pos(), cellPoint(3, 7) + QPoint(15, 25));
-    ASSERT_TRUE(f.L2->isVisible());
-    EXPECT_EQ(f.L2->text(), "   6   ");
-    EXPECT_EQ(f.L2->geometry(), f.L1->geometry().translated(0, f.L1->height()));
+    EXPECT_EQ(f.panel().positionReadout()->text(), "  7  :  3  ");
+    EXPECT_EQ(f.panel().positionReadout()->pos(), cellPoint(3, 7) + QPoint(15, 25));
+    ASSERT_TRUE(f.panel().countReadout()->isVisible());
+    EXPECT_EQ(f.panel().countReadout()->text(), "   6   ");
+    EXPECT_EQ(f.panel().countReadout()->geometry(),
+              f.panel().positionReadout()->geometry().translated(0, f.panel().positionReadout()->height()));
 
     struct Case {
         QPoint at;
@@ -314,36 +315,36 @@ TEST_F(PlayTest, ReadoutsShowTheCellAndTheLineLengthFromTheLastPress)
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.at.x() << "," << k.at.y());
         hover(f, b, k.at);
-        EXPECT_EQ(f.L1->isVisible(), k.l1);
-        EXPECT_EQ(f.L2->isVisible(), k.l2 != nullptr);
+        EXPECT_EQ(f.panel().positionReadout()->isVisible(), k.l1);
+        EXPECT_EQ(f.panel().countReadout()->isVisible(), k.l2 != nullptr);
         if (k.l2) {
-            EXPECT_EQ(f.L2->text(), k.l2);
+            EXPECT_EQ(f.panel().countReadout()->text(), k.l2);
         }
     }
 
     // The relative readout alone stands where the absolute one would.
-    f.mxya->trigger();
+    f.menu().mxya->trigger();
     hover(f, b, cellPoint(3, 5));
-    EXPECT_FALSE(f.L1->isVisible());
-    EXPECT_EQ(f.L2->pos(), cellPoint(3, 5) + QPoint(15, 25));
+    EXPECT_FALSE(f.panel().positionReadout()->isVisible());
+    EXPECT_EQ(f.panel().countReadout()->pos(), cellPoint(3, 5) + QPoint(15, 25));
     // Over the save or the load button both go.
-    hover(f, f.c2);
-    EXPECT_FALSE(f.L2->isVisible());
+    hover(f, f.buttons().c2);
+    EXPECT_FALSE(f.panel().countReadout()->isVisible());
     hover(f, b, cellPoint(3, 5));
-    hover(f, f.F1);
-    EXPECT_FALSE(f.L2->isVisible());
+    hover(f, f.buttons().F1);
+    EXPECT_FALSE(f.panel().countReadout()->isVisible());
 }
 
 TEST_F(PlayTest, IconSettingAnimatesTheIconOnAGridPress)
 {
     Form1& f = showBoard(1, Small);
     click(f, cellPoint(1, 1));
-    EXPECT_FALSE(f.Tim1.isActive());
+    EXPECT_FALSE(f.iconTimer().isActive());
     store->SaveSetting("Icon", "True");
     click(f, margin());
-    EXPECT_FALSE(f.Tim1.isActive());
+    EXPECT_FALSE(f.iconTimer().isActive());
     click(f, cellPoint(1, 2));
-    EXPECT_TRUE(f.Tim1.isActive());
+    EXPECT_TRUE(f.iconTimer().isActive());
 }
 
 } // namespace

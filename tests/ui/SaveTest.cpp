@@ -45,7 +45,7 @@ protected:
     void save(Form1& f, const QString& answer)
     {
         platform->fileAnswers = {answer};
-        clickOn(f, f.c2);
+        clickOn(f, f.buttons().c2);
     }
 };
 
@@ -86,11 +86,11 @@ TEST_F(SaveTest, SavedMarksAndClockComeBackThroughTheLoadButton)
     EXPECT_EQ(g->canvas().point(sample(4), sample(3)), Colors::Black);
     EXPECT_EQ(g->canvas().point(sample(1), sample(2)), Colors::White);
     // 135 seconds were stored; the clock goes on from there.
-    g->Timer1_Timer();
-    EXPECT_EQ(g->Lab1->text(), "2:15");
+    g->panel().Timer1_Timer();
+    EXPECT_EQ(g->panel().clockLabel()->text(), "2:15");
     platform->clockValue.set(43215);
-    g->Timer1_Timer();
-    EXPECT_EQ(g->Lab1->text(), "2:20");
+    g->panel().Timer1_Timer();
+    EXPECT_EQ(g->panel().clockLabel()->text(), "2:20");
 }
 
 TEST_F(SaveTest, SaveAsAlwaysAsksAndACancelledDialogWritesNothing)
@@ -98,18 +98,18 @@ TEST_F(SaveTest, SaveAsAlwaysAsksAndACancelledDialogWritesNothing)
     Form1& f = openFirst();
     save(f, dir.filePath("a.krs"));
     platform->fileAnswers = {dir.filePath("b.krs")};
-    f.ms2->trigger();
+    f.menu().ms2->trigger();
     EXPECT_EQ(platform->fileDialogFilters.size(), 2u);
     EXPECT_TRUE(QFile::exists(dir.filePath("b.krs")));
-    EXPECT_EQ(f.SavePath, dir.filePath("b.krs"));
+    EXPECT_EQ(f.savePath(), dir.filePath("b.krs"));
 
     const QStringList before = QDir(dir.path()).entryList(QDir::Files);
-    f.ms2->trigger(); // no answer: cancelled
+    f.menu().ms2->trigger(); // no answer: cancelled
     EXPECT_EQ(platform->fileDialogFilters.size(), 3u);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), before);
-    EXPECT_TRUE(f.SavePath.isEmpty());
+    EXPECT_TRUE(f.savePath().isEmpty());
     // So the next save asks again.
-    f.ms1->trigger();
+    f.menu().ms1->trigger();
     EXPECT_EQ(platform->fileDialogFilters.size(), 4u);
 }
 
@@ -128,7 +128,7 @@ TEST_F(SaveTest, OnlyTheFileNameIsLowerCasedAndTheCaptionFollowsTheLanguage)
         SCOPED_TRACE(k.language);
         Form1& f = showBoard(1, Small, k.language);
         save(f, chosen);
-        EXPECT_EQ(f.SavePath, dir.filePath("Puzzles/my.krs"));
+        EXPECT_EQ(f.savePath(), dir.filePath("Puzzles/my.krs"));
         EXPECT_TRUE(QFile::exists(dir.filePath("Puzzles/my.krs")));
         EXPECT_EQ(f.windowTitle(), k.caption);
         app.reset();
@@ -146,17 +146,17 @@ TEST_F(SaveTest, AFailedSaveSaysSoAndKeepsTheEarlierFileAndPath)
 
     click(f, cellPoint(1, 4));
     platform->fileAnswers = {dir.filePath("no such folder/b.krs")};
-    f.ms2->trigger();
+    f.menu().ms2->trigger();
     ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_TRUE(platform->messages[0].text.contains("b.krs")) << platform->messages[0].text.toStdString();
-    EXPECT_EQ(f.SavePath, dir.filePath("a.krs"));
+    EXPECT_EQ(f.savePath(), dir.filePath("a.krs"));
     EXPECT_EQ(bytes(dir.filePath("a.krs")), earlier);
 
     // A first save that fails leaves no path behind either.
     app.reset();
     Form1& g = showBoard(1, Small);
     save(g, dir.filePath("no such folder/c.krs"));
-    EXPECT_TRUE(g.SavePath.isEmpty());
+    EXPECT_TRUE(g.savePath().isEmpty());
     EXPECT_EQ(platform->messages.size(), 2u);
 }
 
@@ -164,10 +164,11 @@ class AuthoringTest : public SaveTest {
 protected:
     formnew* openNewPuzzleDialog(Form1& f)
     {
-        EXPECT_FALSE(f.mnew->isEnabled());
-        clickOn(f, f.Lab1, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-        EXPECT_TRUE(f.mnew->isEnabled());
-        f.mnew->trigger();
+        EXPECT_FALSE(f.menu().mnew->isEnabled());
+        clickOn(f, f.panel().clockLabel(), Qt::RightButton,
+                Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        EXPECT_TRUE(f.menu().mnew->isEnabled());
+        f.menu().mnew->trigger();
         return app->newPuzzleDialog();
     }
     static void type(QLineEdit* box, const QString& text)
@@ -225,7 +226,7 @@ TEST_F(AuthoringTest, NewPuzzleSizesFromElevenRowsAndOneColumnToNinetyNineEach)
             EXPECT_NE(g->canvas().point(left(cols + 1) + 15, top(1) + 5), Colors::Green);
             EXPECT_EQ(g->canvas().point(sample(cols), sample(rows)), Colors::Black);
             // The author's save offers adding to the collection.
-            EXPECT_TRUE(g->CD1Filter.contains("*.dat"));
+            EXPECT_TRUE(g->saveFilter().contains("*.dat"));
         }
         app.reset();
         processEvents();
@@ -280,8 +281,8 @@ TEST_F(AuthoringTest, DrawnPictureIsAddedToTheCollectionAndLoadsByItsNumber)
     ASSERT_EQ(boardRows(m), drawn);
 
     key(g, Qt::Key_G, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    ASSERT_TRUE(g.Command1->isVisible());
-    clickOn(g, g.Command1);
+    ASSERT_TRUE(g.buttons().Command1->isVisible());
+    clickOn(g, g.buttons().Command1);
     EXPECT_EQ(m.Solution, m.Board);
     EXPECT_EQ(m.RowClues.runCount(1), 2);
     EXPECT_EQ(g.canvas().point(left(4 + 2) + 15, top(1) + 5), Colors::Green); // row 1's second clue

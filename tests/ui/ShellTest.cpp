@@ -98,44 +98,44 @@ TEST_F(ShellTest, MainWindowRelabelsInEveryLanguage)
 {
     Form1& f = showBoard(12, bandedPicture(10, 10, 2), 3);
     EXPECT_EQ(f.windowTitle(), "Vemora №12");
-    EXPECT_EQ(f.mundo->text(), "Undo");
+    EXPECT_EQ(f.menu().mundo->text(), "Undo");
     f.mLengFran_Click();
-    EXPECT_EQ(f.mld->text(), "La fenêtre à la mise en marche");
-    EXPECT_EQ(f.printfr->text(), "Déviné");
-    EXPECT_EQ(f.mtop->text(), "Résultats");
+    EXPECT_EQ(f.menu().mld->text(), "La fenêtre à la mise en marche");
+    EXPECT_EQ(f.menu().printfr->text(), "Déviné");
+    EXPECT_EQ(f.menu().mtop->text(), "Résultats");
     EXPECT_EQ(setting("leng"), "4");
     // The menu points help at the Russian file in French and German.
     EXPECT_EQ(app->applicationHelpFile, app->programFile("vemora-rus.hlp"));
     f.mLengGerm_Click();
-    EXPECT_EQ(f.mundo->text(), "Rückgabe");
-    EXPECT_EQ(f.mh2->text(), " Über das Programm... ");
+    EXPECT_EQ(f.menu().mundo->text(), "Rückgabe");
+    EXPECT_EQ(f.menu().mh2->text(), " Über das Programm... ");
     EXPECT_EQ(f.windowTitle(), " Vemora № 12");
-    EXPECT_EQ(f.c2->toolTip(), "Aufzusparen");
+    EXPECT_EQ(f.buttons().c2->toolTip(), "Aufzusparen");
     f.mnlengukr_Click();
-    EXPECT_EQ(f.F1->toolTip(), "Завантажити головоломку");
+    EXPECT_EQ(f.buttons().F1->toolTip(), "Завантажити головоломку");
     EXPECT_EQ(app->applicationHelpFile, app->programFile("vemora-ukr.hlp"));
-    EXPECT_EQ(f.mLengFran->text(), "Français ");
+    EXPECT_EQ(f.menu().mLengFran->text(), "Français ");
     // Outside 1 to 5 the captions stay as they are.
     m.Language = 9;
     f.LengForm1();
-    EXPECT_EQ(f.mundo->text(), "Повернення");
+    EXPECT_EQ(f.menu().mundo->text(), "Повернення");
 }
 
 TEST_F(ShellTest, DesignStatesOfTheMenusAndControls)
 {
     Form1& f = showBoard(3, bandedPicture(10, 10, 2), 3);
-    EXPECT_FALSE(f.printfr->isEnabled());
-    EXPECT_FALSE(f.mundo->isEnabled());
-    EXPECT_FALSE(f.mnew->isEnabled());
-    EXPECT_FALSE(f.Back->isEnabled());
-    EXPECT_FALSE(f.Command1->isVisible());
-    EXPECT_FALSE(f.LabCol[0]->isVisible());
-    EXPECT_EQ(f.mL->shortcut(), QKeySequence(Qt::Key_F3));
-    EXPECT_EQ(f.ms1->shortcut(), QKeySequence(Qt::Key_F2));
-    EXPECT_EQ(f.mundo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EXPECT_TRUE(f.Timer1.isActive());
-    EXPECT_EQ(f.Timer1.interval(), 1000);
-    EXPECT_FALSE(f.Tim1.isActive());
+    EXPECT_FALSE(f.menu().printfr->isEnabled());
+    EXPECT_FALSE(f.menu().mundo->isEnabled());
+    EXPECT_FALSE(f.menu().mnew->isEnabled());
+    EXPECT_FALSE(f.buttons().Back->isEnabled());
+    EXPECT_FALSE(f.buttons().Command1->isVisible());
+    EXPECT_FALSE(f.panel().paletteLabel(0)->isVisible());
+    EXPECT_EQ(f.menu().mL->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(f.menu().ms1->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(f.menu().mundo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_TRUE(f.panel().clockTimer().isActive());
+    EXPECT_EQ(f.panel().clockTimer().interval(), 1000);
+    EXPECT_FALSE(f.iconTimer().isActive());
     EXPECT_EQ(m.CurrentColor, 0);
 }
 
@@ -154,8 +154,8 @@ TEST_F(ShellTest, ColourPuzzleNoticeWithHelpAtContext1200)
     EXPECT_EQ(msg.flags, 1048576 + 16384 + 64);
     EXPECT_EQ(msg.helpFile, app->programFile("vemora-engl.hlp"));
     EXPECT_EQ(msg.context, 1200);
-    EXPECT_TRUE(f.LabCol[0]->isVisible());
-    EXPECT_FALSE(f.LabCol[1]->isVisible());
+    EXPECT_TRUE(f.panel().paletteLabel(0)->isVisible());
+    EXPECT_FALSE(f.panel().paletteLabel(1)->isVisible());
 
     // The notice's Help button: a missing file is named, an existing one opens at 1200.
     platform->pressHelp = true;
@@ -227,7 +227,7 @@ TEST_F(ShellTest, WebPageGoesThroughTheDesktopAndAFailureIsSilent)
     platform->programsStart = false;
     f.minet_Click();
     ASSERT_EQ(platform->urls.size(), 1u);
-    EXPECT_EQ(platform->urls[0], f.minet->text());
+    EXPECT_EQ(platform->urls[0], f.menu().minet->text());
     EXPECT_TRUE(platform->messages.empty());
 }
 
@@ -235,10 +235,10 @@ TEST_F(ShellTest, IconAnimationRunsThirteenFramesAndStops)
 {
     Form1& f = showBoard(3, bandedPicture(10, 10, 2), 3);
     f.startIconAnimation();
-    EXPECT_TRUE(f.Tim1.isActive());
+    EXPECT_TRUE(f.iconTimer().isActive());
     for (int i = 0; i < 13; ++i)
         f.FormIco();
-    EXPECT_FALSE(f.Tim1.isActive());
+    EXPECT_FALSE(f.iconTimer().isActive());
     // Frames scroll the picture down 4 pixels a frame; frame 13 shows the next copy 3 pixels
     // above its own place.
     EXPECT_EQ(iconFrame(0), iconFrame(1));

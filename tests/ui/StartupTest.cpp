@@ -78,7 +78,7 @@ TEST_F(StartupTest, LanguageDialogSwitchedOffOpensSelectionInStoredLanguage)
     EXPECT_EQ(f1->windowTitle(), " Vemora № 2");
     EXPECT_EQ(app->selection(), nullptr);
     EXPECT_DOUBLE_EQ(m.StartTime, platform->clockValue.secondsSinceMidnight());
-    EXPECT_FALSE(f1->mld->isChecked());
+    EXPECT_FALSE(f1->menu().mld->isChecked());
 }
 
 TEST_F(StartupTest, FileOnCommandLineOpensItWithoutTheDialogAndInTheStoredLanguage)
@@ -166,15 +166,15 @@ TEST_F(StartupTest, SettingsDefaultsAndTheWritesOfAClosing)
     d->Command1_Click();
     Form1* f1 = app->mainWindow();
     ASSERT_NE(f1, nullptr);
-    EXPECT_FALSE(f1->mxya->isChecked());
-    EXPECT_TRUE(f1->mxyo->isChecked());
-    EXPECT_TRUE(f1->mld->isChecked());
+    EXPECT_FALSE(f1->menu().mxya->isChecked());
+    EXPECT_TRUE(f1->menu().mxyo->isChecked());
+    EXPECT_TRUE(f1->menu().mld->isChecked());
     EXPECT_EQ(setting("number kros"), "<absent>");
 
     f1->mnlengukr_Click();
     EXPECT_EQ(setting("leng"), "2");
-    EXPECT_EQ(f1->mf->title(), "Файл");
-    f1->mxya->setChecked(true);
+    EXPECT_EQ(f1->menu().mf->title(), "Файл");
+    f1->menu().mxya->setChecked(true);
     f1->close();
     processEvents();
     EXPECT_EQ(setting("number kros"), "1");
@@ -195,8 +195,8 @@ TEST_F(StartupTest, ExitWritesNothingButLanguageChoicesAreAlreadyStored)
     Form1* f1 = app->mainWindow();
     ASSERT_NE(f1, nullptr);
     f1->mLengFran_Click();
-    EXPECT_FALSE(f1->mld->isChecked());
-    f1->mld->trigger();
+    EXPECT_FALSE(f1->menu().mld->isChecked());
+    f1->menu().mld->trigger();
     f1->mq_Click();
     EXPECT_TRUE(platform->ended);
     EXPECT_EQ(setting("leng"), "4");

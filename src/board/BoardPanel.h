@@ -1,0 +1,115 @@
+// What happens on the main window's board: presses and the solved test, the board's keys, the
+// palette, the coordinate readouts, the clock and the undo record. The window owns one panel
+// and answers its signals with its own controls and commands.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <array>
+
+#include "board/Board.h"
+#include "board/Marking.h"
+
+class QEvent;
+class QLabel;
+
+namespace vemora {
+
+class BoardWidget;
+class Clock;
+
+class BoardPanel : public QObject {
+    Q_OBJECT
+public:
+    // The board widget and the panel's labels are made as children of `host`.
+    BoardPanel(QWidget* host, Module1& m, const Clock& clock);
+    ~BoardPanel() override;
+
+    BoardWidget* widget() const { return widget_; }
+    Canvas& canvas();
+    Board& board() { return board_; }
+    Marking& marking() { return marking_; }
+
+    // The palette shows its closed list for a colour puzzle and hides for black and white.
+    void setUpPalette(bool colour);
+    QLabel* paletteLabel(int index) const { return LabCol[size_t(index)]; }
+    // The lowest unit the palette reaches: its open list for a colour puzzle, else its one label.
+    int paletteBottom(bool colour) const;
+    QLabel* positionReadout() const { return L1; }
+    QLabel* countReadout() const { return L2; }
+    QLabel* clockLabel() const { return Lab1; }
+
+    // The readouts that follow the pointer over the grid: cell position, count from the last press.
+    void showPositionReadout(bool on) { absolute_ = on; }
+    void showCountReadout(bool on) { relative_ = on; }
+
+    // The clock: its base for a puzzle without a start time, its one-second tick.
+    void recordLoadTime();
+    void startClock() { Timer1.start(1000); }
+    void stopClock() { Timer1.stop(); }
+    const QTimer& clockTimer() const { return Timer1; }
+    void Timer1_Timer();
+
+    bool solved() const { return FlagEnd; }
+
+    // The board's events, in board units, with buttons and modifiers as MouseButton and
+    // Modifiers count them.
+    void Form_MouseDown(int Button, int Shift, double X, double Y);
+    void Form_MouseMove(int Button, int Shift, double X, double Y);
+    // KeyCode: letters are their capital's code, keypad digits 96 to 105, other keys Qt's code.
+    void Form_KeyDown(int KeyCode, int Shift);
+    // Sets FlagEnd when Board matches the picture; a solved board is announced by `solvedNow`.
+    void solvedTest();
+    // Puts back the last line operation.
+    void Undo() { marking_.Undo(); }
+    // The pointer left the board for a control: the readouts hide.
+    void hideReadouts();
+
+    void Lab1_MouseDown(int Button, int Shift);
+    void LabCol_MouseMove(int Index);
+    void LabCol_Click(int Index);
+    // Closes the palette's drop-down list.
+    void LabColSub();
+
+    // The letter that, with Shift, Ctrl and Alt, asks for the authoring button; the mouse
+    // button that, with Shift, Ctrl and Alt on the clock, unlocks creating a new puzzle.
+    static constexpr int Command1Key = 'G';
+    static constexpr int MnewButton = MouseButton::Right;
+
+signals:
+    // A press on a board already solved.
+    void solvedBoardPressed();
+    // A press inside the grid, before it marks anything.
+    void gridPressed();
+    // A press reached a line fill or erase: it can be undone.
+    void lineOperationDone();
+    void solvedNow();
+    void authoringButtonAsked();
+    void newPuzzleUnlocked();
+
+protected:
+    // Mouse events of the palette, the readouts and the clock label.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Module1& m_;
+    const Clock& clock_;
+    BoardWidget* widget_ = nullptr;
+    Board board_;
+    Marking marking_;
+
+    std::array<QLabel*, 5> LabCol{}; // the palette: the chosen colour, then the list of four
+    QLabel* L1 = nullptr;            // absolute readout: column and row under the pointer
+    QLabel* L2 = nullptr;            // relative readout: cells counted from the last press
+    QLabel* Lab1 = nullptr;          // the clock
+    QTimer Timer1;                   // the clock's one-second tick
+    long LoadTime = 0;               // clock base of a puzzle loaded without a start time
+    bool FlagEnd = false;            // the board matches the picture
+    QString KeyBuf;                  // the last four keypad digits typed with Ctrl and Alt
+    bool absolute_ = false;
+    bool relative_ = false;
+};
+
+} // namespace vemora

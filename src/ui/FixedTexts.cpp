@@ -1,0 +1,60 @@
+// Texts the program shows in Russian whatever the player's language.
+//
+// The authoring mode, the save and open dialogs' file types and a few notices of the main
+// window speak Russian in every language on purpose; the selection dialog and the loading
+// window start with these captions and show them for a language outside 1 to 5. The texts stand
+// exactly as the program shows them, their odd spellings ("столюцов", "кросвордов") included.
+#include "ui/FixedTexts.h"
+
+namespace vemora {
+
+QString fixedText(FixedText id)
+{
+    switch (id) {
+    case FixedText::NewPuzzleItem:
+        return "Создание нового";
+    case FixedText::AuthoringDone:
+        return "Готово";
+    case FixedText::PuzzleFileFilter:
+        return "Файл головоломки|*.krs";
+    case FixedText::AuthoringFileFilter:
+        return "Файл головоломки|*.krs|Добавить к *.dat|*.dat|Все типы|*.krs;*.dat";
+    case FixedText::ColourPuzzle:
+        return "Цветная головоломка!";
+    case FixedText::ColourPuzzleTitle:
+        return "Цветная головоломка";
+    case FixedText::AddedTitle:
+        return "Головоломка №";
+    case FixedText::LoadAnother:
+        return "Загрузить другую головоломку?";
+    case FixedText::Congratulation:
+        return "Поздравляем! Вы разгадали головоломку!";
+    case FixedText::SelectionConfirm:
+        return "ДА";
+    case FixedText::SelectionCancel:
+        return "Отмена";
+    case FixedText::SelectionLoad:
+        return "Загрузить...";
+    case FixedText::SelectionLoadTip:
+        return "Вызов сохранённого кроссворда";
+    case FixedText::SavedPuzzleFilter:
+        return "Файлы кросвордов|*.krs";
+    case FixedText::LoadingCaption:
+        return "   Загрузка кроссворда";
+    case FixedText::LoadingLabel:
+        return "Подождите! Идет загрузка...";
+    case FixedText::NewPuzzleCaption:
+        return "Создание нового";
+    case FixedText::RowsPrompt:
+        return "Введите количество строк";
+    case FixedText::ColumnsPrompt:
+        return "Введите количество столюцов";
+    case FixedText::Create:
+        return "Создать";
+    case FixedText::Cancel:
+        return "Отменить";
+    }
+    return {};
+}
+
+} // namespace vemora

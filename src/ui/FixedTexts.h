@@ -1,0 +1,38 @@
+// Texts the program shows in Russian whatever the player's language, in one table.
+#pragma once
+
+#include <QString>
+
+namespace vemora {
+
+enum class FixedText {
+    // The main window.
+    NewPuzzleItem,       // Option menu item that opens the new-puzzle dialog
+    AuthoringDone,       // the authoring button: the marks become the picture
+    PuzzleFileFilter,    // the save dialog's file type
+    AuthoringFileFilter, // the save dialog's file types while authoring: a puzzle or the collection
+    ColourPuzzle,        // notice on opening a colour puzzle
+    ColourPuzzleTitle,   // its title
+    AddedTitle,          // window title after adding the picture to the collection; the number follows
+    LoadAnother,         // question on pressing a solved board
+    Congratulation,      // a solved puzzle
+    // The selection dialog, until its language is applied.
+    SelectionConfirm,
+    SelectionCancel,
+    SelectionLoad,
+    SelectionLoadTip,
+    SavedPuzzleFilter, // the open dialog's file type
+    // The loading window, until its language is applied.
+    LoadingCaption,
+    LoadingLabel,
+    // The new-puzzle dialog, which speaks only Russian.
+    NewPuzzleCaption,
+    RowsPrompt,
+    ColumnsPrompt,
+    Create,
+    Cancel,
+};
+
+QString fixedText(FixedText id);
+
+} // namespace vemora
