@@ -3,6 +3,7 @@
 
 // own
 #include "board/BoardWidget.h"
+#include "data/Messages.h"
 #include "dialogs/Form2.h"
 #include "dialogs/formnew.h"
 #include "dialogs/kros_run.h"
@@ -485,7 +486,7 @@ void Form1::save(QString before)
             appendToCollection(m, std::filesystem::path(SavePath.toStdU16String()), app.collectionPath());
         if (!r.ok) {
             SavePath = before;
-            app.platform().MsgBox(fromUtf8(r.message), Msg::OKOnly);
+            app.platform().MsgBox(fromUtf8(messageText(r.message, m.Language)), Msg::OKOnly);
             return;
         }
         setWindowTitle("Головоломка №" + QString::number(m.PuzzleCount));
@@ -500,7 +501,7 @@ void Form1::save(QString before)
     if (!r.ok) {
         // Nothing was replaced: the earlier file and the earlier path stay.
         SavePath = before;
-        app.platform().MsgBox(fromUtf8(r.message), Msg::OKOnly);
+        app.platform().MsgBox(fromUtf8(messageText(r.message, m.Language)), Msg::OKOnly);
         return;
     }
     if (isLanguage(m.Language))
