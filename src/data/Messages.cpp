@@ -37,6 +37,20 @@ Entry tableEntry(MessageId id)
     case MessageId::DamagedCollection:
         return sameInEveryLanguage("  Повреждён файл 'Vemora.dat'. Загрузка головоломки невозможна. \n"
                                    "Программа будет закрыта. Восстановите файл и попробуйте ещё раз.");
+    case MessageId::EmptyColumns:
+        return sameInEveryLanguage(" Головоломка содержит пустые столбцы!");
+    case MessageId::EmptyRows:
+        return sameInEveryLanguage(" Головолома содержит пустые строки!");
+    case MessageId::TooManyRunsInColumn:
+        return sameInEveryLanguage(
+            " В столбце %1 головоломки %2 отрезков, а в подсказке помещается не больше 15!");
+    case MessageId::TooManyRunsInRow:
+        return sameInEveryLanguage(
+            " В строке %1 головоломки %2 отрезков, а в подсказке помещается не больше 15!");
+    case MessageId::RunTooLongInColumn:
+        return sameInEveryLanguage(" В столбце %1 головоломки отрезок длиннее 255 клеток!");
+    case MessageId::RunTooLongInRow:
+        return sameInEveryLanguage(" В строке %1 головоломки отрезок длиннее 255 клеток!");
 
     // ---- In the player's language; any other language number gets the English text ----
     case MessageId::CollectionMissing:

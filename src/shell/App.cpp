@@ -195,7 +195,9 @@ LoadContext App::loadContext()
             return ScreenAnswer::Abort;
         }
     };
-    ctx.report = [this](const std::string& message) { platform_.MsgBox(fromUtf8(message), Msg::OKOnly); };
+    ctx.report = [this](const Message& message) {
+        platform_.MsgBox(fromUtf8(messageText(message, m_.Language)), Msg::OKOnly);
+    };
     return ctx;
 }
 

@@ -513,8 +513,8 @@ void Form1::save(QString before)
 void Form1::Command1_Click()
 {
     App& app = app_;
-    vemora::Command1_Click(app.state(), [&app](const std::string& message) {
-        app.platform().MsgBox(fromUtf8(message), Msg::OKOnly);
+    vemora::Command1_Click(app.state(), [&app](const Message& message) {
+        app.platform().MsgBox(fromUtf8(messageText(message, app.state().Language)), Msg::OKOnly);
     });
     // Laid out again from the designed board, as a freshly loaded window is: sizing from the
     // current board would grow the window at every press.

@@ -25,6 +25,14 @@ enum class MessageId {
 
     // A puzzle too large for the screen; asked with Abort, Retry and Ignore.
     ScreenTooSmall,
+
+    // Clue derivation.
+    EmptyColumns,
+    EmptyRows,
+    TooManyRunsInColumn, // %1: column number, %2: runs found
+    TooManyRunsInRow,    // %1: row number, %2: runs found
+    RunTooLongInColumn,  // %1: column number
+    RunTooLongInRow,     // %1: row number
 };
 
 struct Message {

@@ -11,7 +11,7 @@ using namespace vemora;
 namespace {
 
 // The last id of the enumeration; a message added after it must move this along.
-constexpr auto LastId = MessageId::ScreenTooSmall;
+constexpr auto LastId = MessageId::RunTooLongInRow;
 
 } // namespace
 
@@ -44,7 +44,16 @@ TEST(Messages, TextsByLanguageAndArgument)
         int language;
         std::string text;
     } cases[] = {
-        // The damaged collection speaks Russian in every language.
+        // Clue derivation and the damaged collection speak Russian in every language.
+        {{MessageId::TooManyRunsInRow, {"2", "17"}},
+         3,
+         " В строке 2 головоломки 17 отрезков, а в подсказке помещается не больше 15!"},
+        {{MessageId::TooManyRunsInColumn, {"40", "16"}},
+         0,
+         " В столбце 40 головоломки 16 отрезков, а в подсказке помещается не больше 15!"},
+        {{MessageId::RunTooLongInColumn, {"3"}}, 5, " В столбце 3 головоломки отрезок длиннее 255 клеток!"},
+        {{MessageId::RunTooLongInRow, {"7"}}, 2, " В строке 7 головоломки отрезок длиннее 255 клеток!"},
+        {{MessageId::EmptyRows}, 4, " Головолома содержит пустые строки!"},
         {{MessageId::DamagedCollection},
          3,
          "  Повреждён файл 'Vemora.dat'. Загрузка головоломки невозможна. \n"

@@ -83,7 +83,7 @@ protected:
                 screen = afterRetry;
             return a;
         };
-        ctx.report = [this](const std::string& text) { reported.push_back(text); };
+        ctx.report = [this](const Message& said) { reported.push_back(said); };
         clock.set(10, 0, 0.75);
         m.Language = 3;
     }
@@ -105,7 +105,7 @@ protected:
     ScreenTwips afterRetry{20000, 20000};
     std::vector<ScreenAnswer> answers;
     std::vector<Message> asked;
-    std::vector<std::string> reported;
+    std::vector<Message> reported;
     int measured = 0;
     Module1 m;
 };

@@ -131,7 +131,7 @@ TEST_F(toolsCli, PackRoundTripsThroughTheGameReader)
     ctx.clock = &clock;
     ctx.screen.measure = [] { return ScreenTwips{1e6, 1e6}; };
     ctx.screen.ask = [](const Message&) { return ScreenAnswer::Ignore; };
-    ctx.report = [](const std::string&) {};
+    ctx.report = [](const Message&) {};
     Module1 m;
     ASSERT_TRUE(OpenData(m, "2", ctx).ok());
     std::string error;
