@@ -45,7 +45,7 @@ inline void loadBanded(Module1& m, int rows, int cols, int runs)
                 m.Solution(r, c) = Cell::Black;
     m.MaxRowClues = 1;
     m.MaxColClues = 1;
-    DimData(m, [](const std::string&) {});
+    DimData(m, [](const Message&) {});
     m.Board.reset(rows, cols, Cell::Untouched);
 }
 

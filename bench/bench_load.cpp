@@ -45,7 +45,7 @@ void BM_OpenDataLast(benchmark::State& state)
     ctx.collection = generatedCollection();
     ctx.clock = &clock;
     ctx.screen.measure = [] { return vemora::ScreenTwips{1e9, 1e9}; };
-    ctx.screen.ask = [](const std::string&) { return vemora::ScreenAnswer::Ignore; };
+    ctx.screen.ask = [](const vemora::Message&) { return vemora::ScreenAnswer::Ignore; };
     vemora::Module1 m;
     m.Language = 3;
     for (auto _ : state) {

@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ctx.collection = path;
     ctx.clock = &clock;
     ctx.screen.measure = [] { return vemora::ScreenTwips{12000, 9000}; };
-    ctx.screen.ask = [](const std::string&) { return vemora::ScreenAnswer::Ignore; };
-    ctx.report = [](const std::string&) {};
+    ctx.screen.ask = [](const vemora::Message&) { return vemora::ScreenAnswer::Ignore; };
+    ctx.report = [](const vemora::Message&) {};
 
     vemora::countPuzzles(path);
     vemora::Module1 m;

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     vemora::LoadContext ctx;
     ctx.collection = collection;
     ctx.clock = &clock;
-    ctx.report = [](const std::string&) {};
+    ctx.report = [](const vemora::Message&) {};
 
     vemora::Module1 m;
     m.Language = 1;

@@ -1,23 +1,18 @@
-// Texts that the file readers and writers give the player, in the five interface languages.
+// The message table: turns the messages of the core into the texts the player reads.
 #pragma once
 
 #include <string>
 
+#include "state/Message.h"
+
 namespace vemora {
 
-enum class FileMessage {
-    CollectionMissing, // %1: file
-    CollectionNoEnd,   // %1: file
-    PuzzleFileMissing, // %1: file
-    NotAPuzzleFile,    // %1: file
-    PuzzleFileDamaged, // %1: file
-    WriteFailed,       // %1: file
-    NotACollection,    // %1: file
-    ReservedRow,       // %1: row number
-    EmptyPicture,
-};
+// The text of `message` (UTF-8) in a language 1..5 (1 Russian, 2 Ukrainian, 3 English,
+// 4 French, 5 German), with %1, %2, ... replaced by its arguments. Any other language number
+// gets the English text, except the screen question, which has none there. None has no text.
+std::string messageText(const Message& message, int language);
 
-// The text for a language 1..5 (any other number gives the English text), with %1 replaced.
-std::string fileMessage(FileMessage id, int language, const std::string& arg = {});
+// Whether `message` has a text in `language`; a question without one is not asked.
+bool hasText(const Message& message, int language);
 
 } // namespace vemora

@@ -112,14 +112,14 @@ bool fillRow(CellGrid& grid, int r, std::string_view text, int cols)
     return true;
 }
 
-LoadResult failure(LoadStatus status, std::string message)
+LoadResult failure(LoadStatus status, Message message)
 {
     return {status, std::move(message)};
 }
 
 LoadResult damaged()
 {
-    return failure(LoadStatus::Damaged, damagedCollectionMessage());
+    return failure(LoadStatus::Damaged, {MessageId::DamagedCollection});
 }
 
 std::string fileName(const std::filesystem::path& path)
@@ -129,19 +129,12 @@ std::string fileName(const std::filesystem::path& path)
 
 } // namespace
 
-std::string damagedCollectionMessage()
-{
-    return "  Повреждён файл 'Vemora.dat'. Загрузка головоломки невозможна. \n"
-           "Программа будет закрыта. Восстановите файл и попробуйте ещё раз.";
-}
-
 CountResult countPuzzles(const std::filesystem::path& collection)
 {
     CountResult out;
     const auto data = readWholeFile(collection);
     if (!data) {
-        out.result =
-            failure(LoadStatus::Missing, fileMessage(FileMessage::CollectionMissing, 0, collection.string()));
+        out.result = failure(LoadStatus::Missing, {MessageId::CollectionMissing, {collection.string()}});
         return out;
     }
     LineReader lines(*data);
@@ -153,7 +146,7 @@ CountResult countPuzzles(const std::filesystem::path& collection)
             ++out.count;
     }
     out.count = 0;
-    out.result = failure(LoadStatus::Damaged, damagedCollectionMessage());
+    out.result = damaged();
     return out;
 }
 
@@ -165,29 +158,6 @@ ScreenTwips screenNeed(int rows, int cols)
     return {(cols + maxRow + 2) * DesignedBoardWidth / 1.1, (rows / 1.1 + maxCol + 3) * DesignedBoardHeight};
 }
 
-std::string screenMessage(int language)
-{
-    switch (language) {
-    case 1:
-        return "Данная головоломка не вмещается на экран! Попробуйте изменить режим экрана(640x480 -> "
-               "800х600 ->...) и нажмите кнопку 'Повтор'";
-    case 2:
-        return "Ця головоломка не вмiщується на екран! Спробуйте змінити режим екрана(640x480 -> 800х600 "
-               "->...) та натисніть кнопку 'Повтор'";
-    case 3:
-        return "The given crossword puzzle does not hold on the screen! Try to change a mode of the screen "
-               "(640*480>>800*600...)and press the button 'Retry'";
-    case 4:
-        return "le casse-tête Donné n'entre pas pour l'écran! Essayez changer le régime de l'écran (640x480 "
-               "- > 800х600 - >...) appuyez sur le bouton ' la Répétition '";
-    case 5:
-        return " Die gegebene Denkaufgabe geht auf den Bildschirm nicht hinein! Versuchen Sie, das Regime "
-               "des Bildschirmes (640x480 - > 800х600 - >...) drücken Sie den Knopf ' die Wiederholung ' ";
-    default:
-        return {};
-    }
-}
-
 LoadResult OpenData(Module1& m, const std::string& numberText, const LoadContext& ctx)
 {
     // Everything is read and checked first; the shared state changes only at the very end, so
@@ -197,8 +167,7 @@ LoadResult OpenData(Module1& m, const std::string& numberText, const LoadContext
 
     const auto data = readWholeFile(ctx.collection);
     if (!data)
-        return failure(LoadStatus::Missing,
-                       fileMessage(FileMessage::CollectionMissing, m.Language, ctx.collection.string()));
+        return failure(LoadStatus::Missing, {MessageId::CollectionMissing, {ctx.collection.string()}});
 
     LineReader lines(*data);
     std::string_view line;
@@ -234,8 +203,8 @@ LoadResult OpenData(Module1& m, const std::string& numberText, const LoadContext
         if (!fillRow(solution, r, rows[r - 1], colCount))
             return damaged();
 
-    const std::string question = screenMessage(m.Language);
-    if (!question.empty() && ctx.screen.measure && ctx.screen.ask) {
+    const Message question{MessageId::ScreenTooSmall};
+    if (hasText(question, m.Language) && ctx.screen.measure && ctx.screen.ask) {
         const ScreenTwips need = screenNeed(rowCount, colCount);
         for (;;) {
             const ScreenTwips screen = ctx.screen.measure();
@@ -274,17 +243,17 @@ LoadResult LoadFileSub(Module1& m, const std::filesystem::path& FileName, const 
     const std::string name = fileName(FileName);
     const auto data = readWholeFile(FileName);
     if (!data)
-        return failure(LoadStatus::Missing, fileMessage(FileMessage::PuzzleFileMissing, m.Language, name));
+        return failure(LoadStatus::Missing, {MessageId::PuzzleFileMissing, {name}});
 
     LineReader lines(*data);
     std::string_view line;
     if (!lines.next(line))
-        return failure(LoadStatus::BadPuzzleFile, fileMessage(FileMessage::NotAPuzzleFile, m.Language, name));
+        return failure(LoadStatus::BadPuzzleFile, {MessageId::NotAPuzzleFile, {name}});
     const std::string_view id = trimSpaces(line);
     const auto number =
         id.substr(0, Tolv.size()) == Tolv ? parseNumber(id.substr(Tolv.size())) : std::nullopt;
     if (!number || *number > 32767)
-        return failure(LoadStatus::BadPuzzleFile, fileMessage(FileMessage::NotAPuzzleFile, m.Language, name));
+        return failure(LoadStatus::BadPuzzleFile, {MessageId::NotAPuzzleFile, {name}});
 
     // The puzzle is loaded into a copy; the player's current puzzle stays until all is read.
     Module1 next = m;
@@ -296,8 +265,7 @@ LoadResult LoadFileSub(Module1& m, const std::filesystem::path& FileName, const 
 
     for (int r = 1; r <= next.RowCount; ++r) {
         if (!lines.next(line) || !fillRow(next.Board, r, DeCod(std::string(line)), next.ColCount))
-            return failure(LoadStatus::BadPuzzleFile,
-                           fileMessage(FileMessage::PuzzleFileDamaged, m.Language, name));
+            return failure(LoadStatus::BadPuzzleFile, {MessageId::PuzzleFileDamaged, {name}});
     }
 
     std::string timeLine;
@@ -362,9 +330,9 @@ bool replaceFileAtomically(const std::filesystem::path& path, const std::string&
 
 namespace {
 
-SaveResult writeFailed(const std::filesystem::path& path, int language)
+SaveResult writeFailed(const std::filesystem::path& path)
 {
-    return {false, fileMessage(FileMessage::WriteFailed, language, path.string())};
+    return {false, {MessageId::WriteFailed, {path.string()}}};
 }
 
 std::string rowDigits(const CellGrid& grid, int r)
@@ -397,7 +365,7 @@ SaveResult savePuzzleFile(const Module1& m, const std::filesystem::path& path, c
     text += EndLine;
     text += Eol;
     if (!replaceFileAtomically(path, text))
-        return writeFailed(path, m.Language);
+        return writeFailed(path);
     return {};
 }
 
@@ -406,11 +374,11 @@ SaveResult appendToCollection(Module1& m, const std::filesystem::path& chosen,
 {
     if (m.RowCount < 1 || m.ColCount < 1 || m.Solution.rows() != m.RowCount ||
         m.Solution.cols() != m.ColCount)
-        return {false, fileMessage(FileMessage::EmptyPicture, m.Language)};
+        return {false, {MessageId::EmptyPicture}};
 
     const auto data = readWholeFile(chosen);
     if (!data)
-        return {false, fileMessage(FileMessage::PuzzleFileMissing, m.Language, chosen.string())};
+        return {false, {MessageId::PuzzleFileMissing, {chosen.string()}}};
 
     // The new puzzle takes the number after the last one of the collection: numbers must stay
     // 1..count, each once, whatever puzzle (or puzzle file) the player had open before.
@@ -430,14 +398,14 @@ SaveResult appendToCollection(Module1& m, const std::filesystem::path& chosen,
         text += Eol;
     }
     if (!ended)
-        return {false, fileMessage(FileMessage::NotACollection, m.Language, chosen.string())};
+        return {false, {MessageId::NotACollection, {chosen.string()}}};
 
     const int number = count + 1;
     text += std::string(Tolv) + std::to_string(number) + Eol;
     for (int r = 1; r <= m.RowCount; ++r) {
         const std::string scrambled = Cod(rowDigits(m.Solution, r));
         if (contains(scrambled, Tolv)) // it would end the puzzle early when read back
-            return {false, fileMessage(FileMessage::ReservedRow, m.Language, std::to_string(r))};
+            return {false, {MessageId::ReservedRow, {std::to_string(r)}}};
         text += scrambled;
         text += Eol;
     }
@@ -446,7 +414,7 @@ SaveResult appendToCollection(Module1& m, const std::filesystem::path& chosen,
 
     // The collection is never left missing: the new one is complete before it replaces the old.
     if (!writeThrough(collection.parent_path() / CollectionTempName, collection, text))
-        return writeFailed(collection, m.Language);
+        return writeFailed(collection);
 
     m.PuzzleCount = static_cast<int16_t>(number);
     m.PuzzleId = std::string(Tolv) + std::to_string(number);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/Clock.h"
+#include "state/Message.h"
 #include "state/Module1.h"
 
 namespace vemora {
@@ -23,12 +24,9 @@ enum class LoadStatus {
 
 struct LoadResult {
     LoadStatus status = LoadStatus::Loaded;
-    std::string message; // UTF-8, for the player; empty when loaded
+    Message message; // for the player; empty when loaded
     bool ok() const { return status == LoadStatus::Loaded; }
 };
-
-// The fixed Russian text of a damaged collection (shown in every language).
-std::string damagedCollectionMessage();
 
 // Number of puzzles: lines before "tolvend" that contain "tolv". Missing file or no end line:
 // an error result and a count of 0.
@@ -47,14 +45,13 @@ enum class ScreenAnswer { Abort, Retry, Ignore };
 
 struct ScreenCheck {
     std::function<ScreenTwips()> measure;
-    // Shows the message with Abort, Retry and Ignore.
-    std::function<ScreenAnswer(const std::string& message)> ask;
+    // Shows the message with Abort, Retry and Ignore. Asked only in a language in which the
+    // message has a text.
+    std::function<ScreenAnswer(const Message& message)> ask;
 };
 
 // The twips a puzzle needs before its clues are known (maxima of 1).
 ScreenTwips screenNeed(int rows, int cols);
-// The screen message of a language 1..5; empty for any other (then nothing is asked).
-std::string screenMessage(int language);
 
 struct LoadContext {
     std::filesystem::path collection;
@@ -78,7 +75,7 @@ long long timeCheckNumber(long long seconds, int rowCount, int colCount);
 
 struct SaveResult {
     bool ok = true;
-    std::string message; // UTF-8, for the player, when not ok
+    Message message; // for the player, when not ok
 };
 
 // Writes the single-puzzle file of the current board, replacing the file atomically.

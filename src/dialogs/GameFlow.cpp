@@ -158,8 +158,8 @@ LoadContext GameFlow::loadContext()
         const QSizeF s = platform_.screenTwips();
         return ScreenTwips{s.width(), s.height()};
     };
-    ctx.screen.ask = [this](const std::string& message) {
-        switch (platform_.MsgBox(fromUtf8(message), Msg::AbortRetryIgnore)) {
+    ctx.screen.ask = [this](const Message& message) {
+        switch (platform_.MsgBox(fromUtf8(messageText(message, m_.Language)), Msg::AbortRetryIgnore)) {
         case Msg::Retry:
             return ScreenAnswer::Retry;
         case Msg::Ignore:
@@ -168,7 +168,9 @@ LoadContext GameFlow::loadContext()
             return ScreenAnswer::Abort;
         }
     };
-    ctx.report = [this](const std::string& message) { platform_.MsgBox(fromUtf8(message), Msg::OKOnly); };
+    ctx.report = [this](const Message& message) {
+        platform_.MsgBox(fromUtf8(messageText(message, m_.Language)), Msg::OKOnly);
+    };
     return ctx;
 }
 
@@ -198,22 +200,25 @@ void GameFlow::reportLoadFailure(const LoadResult& result)
     case LoadStatus::Aborted:
         return;
     case LoadStatus::Damaged:
-        platform_.MsgBox(fromUtf8(damagedCollectionMessage()), Msg::OKOnly);
+        platform_.MsgBox(fromUtf8(messageText({MessageId::DamagedCollection}, m_.Language)), Msg::OKOnly);
         endProgram(1);
         return;
     case LoadStatus::Missing:
         if (!std::filesystem::is_regular_file(collectionPath())) {
-            platform_.MsgBox(fromUtf8(fileMessage(FileMessage::CollectionMissing, m_.Language,
-                                                  programFile(CollectionFileName).toStdString())),
+            platform_.MsgBox(fromUtf8(messageText({MessageId::CollectionMissing,
+                                                   {programFile(CollectionFileName).toStdString()}},
+                                                  m_.Language)),
                              Msg::OKOnly);
             endProgram(1);
             return;
         }
         [[fallthrough]];
     case LoadStatus::BadPuzzleFile:
-        platform_.MsgBox(result.message.empty() ? QString("The puzzle file cannot be read.")
-                                                : fromUtf8(result.message),
-                         Msg::OKOnly);
+        platform_.MsgBox(
+            fromUtf8(messageText(result.message.empty() ? Message(MessageId::PuzzleFileUnreadable)
+                                                        : result.message,
+                                 m_.Language)),
+            Msg::OKOnly);
         return;
     }
 }

@@ -2,13 +2,23 @@
 #include "state/Module1.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vemora {
 
 namespace {
 
-const char* const EmptyColumnsMessage = " Головоломка содержит пустые столбцы!";
-const char* const EmptyRowsMessage = " Головолома содержит пустые строки!";
+// What one direction of lines reports: a line without ink, too many runs, a run too long.
+struct LineMessages {
+    MessageId empty;
+    MessageId tooManyRuns;
+    MessageId runTooLong;
+};
+
+const LineMessages ColumnMessages{MessageId::EmptyColumns, MessageId::TooManyRunsInColumn,
+                                  MessageId::RunTooLongInColumn};
+const LineMessages RowMessages{MessageId::EmptyRows, MessageId::TooManyRunsInRow, MessageId::RunTooLongInRow};
 
 // Walks one line, storing its runs in `table`. `cell(i)` gives the i-th cell (1..length).
 // Returns the number of runs found, which may exceed the 15 that fit; only 15 are stored.
@@ -45,27 +55,15 @@ int deriveLine(ClueTable& table, int line, int length, CellAt cell, bool& runToo
     return runs;
 }
 
-std::string tooManyRunsMessage(const char* kind, int line, int runs)
-{
-    return std::string(" В ") + kind + " " + std::to_string(line) + " головоломки " + std::to_string(runs) +
-           " отрезков, а в подсказке помещается не больше 15!";
-}
-
-std::string runTooLongMessage(const char* kind, int line)
-{
-    return std::string(" В ") + kind + " " + std::to_string(line) +
-           " головоломки отрезок длиннее 255 клеток!";
-}
-
 // Derives the clues of every line of one direction (`cellAt(line, i)` gives cell i of a line)
 // and raises `maximum`. Returns false at the first line without ink, after saying so.
 template <typename CellAt>
-bool derivePass(ClueTable& table, int lines, int length, CellAt cellAt, const char* kind,
-                const char* emptyMessage, uint8_t& maximum, const MessageSink& report)
+bool derivePass(ClueTable& table, int lines, int length, CellAt cellAt, const LineMessages& messages,
+                uint8_t& maximum, const MessageSink& report)
 {
-    auto say = [&](const std::string& text) {
+    auto say = [&](MessageId id, std::vector<std::string> args = {}) {
         if (report)
-            report(text);
+            report(Message{id, std::move(args)});
     };
     bool toldTooMany = false;
     for (int line = 1; line <= lines; ++line) {
@@ -73,16 +71,16 @@ bool derivePass(ClueTable& table, int lines, int length, CellAt cellAt, const ch
         const int runs = deriveLine(
             table, line, length, [&](int i) { return cellAt(line, i); }, runTooLong);
         if (runs == 0) {
-            say(emptyMessage);
+            say(messages.empty);
             return false;
         }
         // An author learns of the first overfull line; more messages would only repeat it.
         if (runs > MaxRuns && !toldTooMany) {
-            say(tooManyRunsMessage(kind, line, runs));
+            say(messages.tooManyRuns, {std::to_string(line), std::to_string(runs)});
             toldTooMany = true;
         }
         if (runTooLong)
-            say(runTooLongMessage(kind, line));
+            say(messages.runTooLong, {std::to_string(line)});
         const int stored = runs > MaxRuns ? MaxRuns : runs;
         if (stored > maximum)
             maximum = static_cast<uint8_t>(stored);
@@ -104,12 +102,11 @@ void DimData(Module1& m, const MessageSink& report)
             m.ColorFlag = 255; // only the column pass looks for colour
         return v;
     };
-    if (!derivePass(m.ColClues, m.ColCount, m.RowCount, columnCell, "столбце", EmptyColumnsMessage,
-                    m.MaxColClues, report))
+    if (!derivePass(m.ColClues, m.ColCount, m.RowCount, columnCell, ColumnMessages, m.MaxColClues, report))
         return;
     derivePass(
-        m.RowClues, m.RowCount, m.ColCount, [&](int r, int c) { return m.Solution(r, c); }, "строке",
-        EmptyRowsMessage, m.MaxRowClues, report);
+        m.RowClues, m.RowCount, m.ColCount, [&](int r, int c) { return m.Solution(r, c); }, RowMessages,
+        m.MaxRowClues, report);
 }
 
 void Command1_Click(Module1& m, const MessageSink& report)

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "state/Message.h"
+
 namespace vemora {
 
 // Cell codes of the picture (Solution) and of the player's marks (Board).
@@ -121,8 +123,8 @@ struct Module1 {
     std::string HelpFile;
 };
 
-// Receives the messages that clue derivation shows the player (UTF-8).
-using MessageSink = std::function<void(const std::string&)>;
+// Receives the messages that clue derivation has for the player.
+using MessageSink = std::function<void(const Message&)>;
 
 // Derives RowClues and ColClues from Solution, sets ColorFlag and raises (never lowers) the
 // two maxima. Stops at the first line without ink, reporting it through `report`.

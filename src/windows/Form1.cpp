@@ -3,6 +3,7 @@
 
 // own
 #include "board/BoardWidget.h"
+#include "data/Messages.h"
 #include "board/Watermark.h"
 #include "dialogs/Form2.h"
 #include "dialogs/formnew.h"
@@ -434,7 +435,7 @@ void Form1::save(QString before)
             appendToCollection(m, std::filesystem::path(SavePath.toStdU16String()), app.collectionPath());
         if (!r.ok) {
             SavePath = before;
-            app.platform().MsgBox(fromUtf8(r.message), Msg::OKOnly);
+            app.platform().MsgBox(fromUtf8(messageText(r.message, m.Language)), Msg::OKOnly);
             return;
         }
         setWindowTitle(fixedText(FixedText::AddedTitle) + QString::number(m.PuzzleCount));
@@ -449,7 +450,7 @@ void Form1::save(QString before)
     if (!r.ok) {
         // Nothing was replaced: the earlier file and the earlier path stay.
         SavePath = before;
-        app.platform().MsgBox(fromUtf8(r.message), Msg::OKOnly);
+        app.platform().MsgBox(fromUtf8(messageText(r.message, m.Language)), Msg::OKOnly);
         return;
     }
     if (isLanguage(m.Language))
@@ -461,8 +462,8 @@ void Form1::save(QString before)
 void Form1::Command1_Click()
 {
     App& app = app_;
-    vemora::Command1_Click(app.state(), [&app](const std::string& message) {
-        app.platform().MsgBox(fromUtf8(message), Msg::OKOnly);
+    vemora::Command1_Click(app.state(), [&app](const Message& message) {
+        app.platform().MsgBox(fromUtf8(messageText(message, app.state().Language)), Msg::OKOnly);
     });
     // Laid out again from the designed board, as a freshly loaded window is: sizing from the
     // current board would grow the window at every press.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/Cipher.h"
+#include "data/Messages.h"
 #include "data/PuzzleFiles.h"
 
 using namespace vemora;
@@ -73,8 +74,8 @@ protected:
             ++measured;
             return screen;
         };
-        ctx.screen.ask = [this](const std::string& text) {
-            asked.push_back(text);
+        ctx.screen.ask = [this](const Message& question) {
+            asked.push_back(question);
             ScreenAnswer a = answers.empty() ? ScreenAnswer::Ignore : answers.front();
             if (!answers.empty())
                 answers.erase(answers.begin());
@@ -82,7 +83,7 @@ protected:
                 screen = afterRetry;
             return a;
         };
-        ctx.report = [this](const std::string& text) { reported.push_back(text); };
+        ctx.report = [this](const Message& said) { reported.push_back(said); };
         clock.set(10, 0, 0.75);
         m.Language = 3;
     }
@@ -103,8 +104,8 @@ protected:
     ScreenTwips screen{20000, 20000};
     ScreenTwips afterRetry{20000, 20000};
     std::vector<ScreenAnswer> answers;
-    std::vector<std::string> asked;
-    std::vector<std::string> reported;
+    std::vector<Message> asked;
+    std::vector<Message> reported;
     int measured = 0;
     Module1 m;
 };
@@ -133,7 +134,7 @@ TEST_F(PuzzleFiles, CountsPuzzlesBeforeTheEndLine)
 
     const CountResult missing = countPuzzles(dir / "nothing.dat");
     EXPECT_EQ(missing.result.status, LoadStatus::Missing);
-    EXPECT_NE(missing.result.message.find("nothing.dat"), std::string::npos);
+    EXPECT_NE(messageText(missing.result.message, 3).find("nothing.dat"), std::string::npos);
 
     writeFile(collection, record(1, Cross));
     const CountResult noEnd = countPuzzles(collection);
@@ -189,14 +190,14 @@ TEST_F(PuzzleFiles, DamagedCollectionsLeaveTheCurrentPuzzle)
         writeFile(collection, c.file);
         const LoadResult result = OpenData(m, c.number, ctx);
         EXPECT_EQ(result.status, c.status);
-        EXPECT_EQ(result.message, damagedCollectionMessage());
+        EXPECT_EQ(result.message, Message{MessageId::DamagedCollection});
         expectSameState(m, before);
     }
 
     fs::remove(collection);
     const LoadResult missing = OpenData(m, "1", ctx);
     EXPECT_EQ(missing.status, LoadStatus::Missing);
-    EXPECT_NE(missing.message.find(collection.string()), std::string::npos);
+    EXPECT_NE(messageText(missing.message, m.Language).find(collection.string()), std::string::npos);
 }
 
 TEST_F(PuzzleFiles, ExtraDigitsOfLaterRowsAreIgnored)
@@ -238,7 +239,7 @@ TEST_F(PuzzleFiles, ScreenQuestionAbortRetryIgnore)
     EXPECT_EQ(OpenData(m, "2", ctx).status, LoadStatus::Aborted);
     expectSameState(m, before);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0], screenMessage(3));
+    EXPECT_EQ(asked[0], Message{MessageId::ScreenTooSmall});
 
     // Retry measures again; the larger screen now takes the puzzle without a second question.
     asked.clear();
@@ -371,7 +372,7 @@ TEST_F(PuzzleFiles, BadPuzzleFilesKeepTheCurrentPuzzle)
         writeFile(file, c.file);
         const LoadResult result = LoadFileSub(m, file, ctx);
         EXPECT_EQ(result.status, c.status);
-        EXPECT_FALSE(result.message.empty());
+        EXPECT_FALSE(messageText(result.message, m.Language).empty());
         expectSameState(m, before);
     }
     Module1 before = m;
@@ -401,7 +402,7 @@ TEST_F(PuzzleFiles, FailedSaveIsReportedAndKeepsTheEarlierFile)
     fs::create_directories(dir / "keep.krs.part" / "x");
     const SaveResult result = savePuzzleFile(m, file, clock);
     EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.message.find("keep.krs"), std::string::npos);
+    EXPECT_NE(messageText(result.message, m.Language).find("keep.krs"), std::string::npos);
     EXPECT_EQ(readFile(file), "earlier");
 
     EXPECT_FALSE(savePuzzleFile(m, dir / "no" / "such" / "folder.krs", clock).ok);
@@ -456,6 +457,7 @@ TEST_F(PuzzleFiles, AddingRefusesARowThatScramblesIntoTheMarker)
     const SaveResult result = appendToCollection(m, collection, collection);
     unsetenv("VEMORA_KEY");
     EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.message.find("Row 1"), std::string::npos) << result.message;
+    const std::string text = messageText(result.message, m.Language);
+    EXPECT_NE(text.find("Row 1"), std::string::npos) << text;
     EXPECT_EQ(readFile(collection), before);
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "data/Messages.h"
 #include "solver/Solver.h"
 #include "tools/PuzzleSource.h"
 
@@ -29,9 +30,9 @@ TEST(solverCollection, CluesOfEveryPuzzleSolveToItsPicture)
         m.RowCount = static_cast<int16_t>(m.Solution.rows());
         m.ColCount = static_cast<int16_t>(m.Solution.cols());
         m.MaxRowClues = m.MaxColClues = 1;
-        std::string message;
-        DimData(m, [&](const std::string& text) { message = text; });
-        EXPECT_EQ(message, "");
+        Message message;
+        DimData(m, [&](const Message& said) { message = said; });
+        EXPECT_TRUE(message.empty()) << messageText(message, 1);
 
         const solver::Result result = solver::solve(solver::cluesFromModule(m));
         EXPECT_EQ(result.verdict, solver::Verdict::LineSolvable) << solver::verdictName(result.verdict);

@@ -197,7 +197,7 @@ TEST(solverPuzzle, ReadsTheGameClueTables)
     m.RowCount = 3;
     m.ColCount = 4;
     m.MaxRowClues = m.MaxColClues = 1;
-    DimData(m, [](const std::string&) {});
+    DimData(m, [](const Message&) {});
     const Clues clues = cluesFromModule(m);
     EXPECT_EQ(clues, cluesFromPicture(m.Solution));
     CellGrid expected = m.Solution;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Messages.h"
 #include "state/Module1.h"
 
 using namespace vemora;
@@ -41,10 +42,18 @@ std::string runs(const ClueTable& table, int line)
 }
 
 struct Collected {
-    std::vector<std::string> messages;
+    std::vector<Message> messages;
     MessageSink sink()
     {
-        return [this](const std::string& s) { messages.push_back(s); };
+        return [this](const Message& said) { messages.push_back(said); };
+    }
+    // What the player reads; the English interface still shows these texts in Russian.
+    std::vector<std::string> texts() const
+    {
+        std::vector<std::string> out;
+        for (const Message& said : messages)
+            out.push_back(messageText(said, 3));
+        return out;
     }
 };
 
@@ -101,8 +110,10 @@ TEST(DimData, MoreThanFifteenRunsKeepsFifteenAndTellsTheAuthor)
     Collected said;
     DimData(m, said.sink());
     ASSERT_EQ(said.messages.size(), 1u);
-    EXPECT_NE(said.messages[0].find("строке 2"), std::string::npos) << said.messages[0];
-    EXPECT_NE(said.messages[0].find("17"), std::string::npos);
+    EXPECT_EQ(said.messages[0], (Message{MessageId::TooManyRunsInRow, {"2", "17"}}));
+    const std::string text = said.texts()[0];
+    EXPECT_NE(text.find("строке 2"), std::string::npos) << text;
+    EXPECT_NE(text.find("17"), std::string::npos);
     EXPECT_EQ(m.RowClues.runCount(2), 15);
     EXPECT_EQ(m.MaxRowClues, 15);
     EXPECT_EQ(runs(m.RowClues, 1), "33:0");
@@ -134,7 +145,7 @@ TEST(DimData, EmptyThirdColumnStopsBothPasses)
     m.MaxRowClues = 7; // whatever the caller set stays
     Collected said;
     DimData(m, said.sink());
-    ASSERT_EQ(said.messages, std::vector<std::string>{" Головоломка содержит пустые столбцы!"});
+    ASSERT_EQ(said.texts(), std::vector<std::string>{" Головоломка содержит пустые столбцы!"});
     EXPECT_EQ(runs(m.ColClues, 1), "4:0");
     EXPECT_EQ(runs(m.ColClues, 2), "4:0");
     for (int c = 3; c <= 10; ++c)
@@ -150,7 +161,7 @@ TEST(DimData, EmptyRowIsReported)
     Module1 m = picture({"01", "99", "10"});
     Collected said;
     DimData(m, said.sink());
-    EXPECT_EQ(said.messages, std::vector<std::string>{" Головолома содержит пустые строки!"});
+    EXPECT_EQ(said.texts(), std::vector<std::string>{" Головолома содержит пустые строки!"});
     EXPECT_EQ(runs(m.RowClues, 1), "1:0");
     EXPECT_EQ(runs(m.RowClues, 3), "");
 }

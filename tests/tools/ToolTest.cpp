@@ -130,8 +130,8 @@ TEST_F(toolsCli, PackRoundTripsThroughTheGameReader)
     ctx.collection = dat;
     ctx.clock = &clock;
     ctx.screen.measure = [] { return ScreenTwips{1e6, 1e6}; };
-    ctx.screen.ask = [](const std::string&) { return ScreenAnswer::Ignore; };
-    ctx.report = [](const std::string&) {};
+    ctx.screen.ask = [](const Message&) { return ScreenAnswer::Ignore; };
+    ctx.report = [](const Message&) {};
     Module1 m;
     ASSERT_TRUE(OpenData(m, "2", ctx).ok());
     std::string error;

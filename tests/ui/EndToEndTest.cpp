@@ -61,7 +61,7 @@ protected:
         ctx.collection = dir.filePath("Vemora.dat").toStdString();
         ctx.clock = &platform->clockValue;
         ctx.screen.measure = [] { return ScreenTwips{1e6, 1e6}; };
-        ctx.report = [](const std::string&) {};
+        ctx.report = [](const Message&) {};
         int best = 0, bestCells = 1 << 30;
         for (int n = 1; n <= count; ++n) {
             Module1 scratch;

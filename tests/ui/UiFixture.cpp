@@ -11,6 +11,7 @@
 #include "board/Board.h"
 #include "board/BoardWidget.h"
 #include "data/Cipher.h"
+#include "data/Messages.h"
 #include "ui/Toolkit.h"
 #include "windows/Form1.h"
 
@@ -186,7 +187,9 @@ void UiTest::loadPicture(int number, const Picture& picture, int language)
             m.Solution(r, c) = uint8_t(picture[size_t(r - 1)][size_t(c - 1)] - '0');
     m.MaxRowClues = 1;
     m.MaxColClues = 1;
-    DimData(m, [this](const std::string& s) { platform->MsgBox(QString::fromStdString(s), 0, {}, {}, 0); });
+    DimData(m, [this](const Message& said) {
+        platform->MsgBox(QString::fromStdString(messageText(said, m.Language)), 0, {}, {}, 0);
+    });
     m.Board.reset(m.RowCount, m.ColCount, Cell::Untouched);
 }
 
