@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-liberation fonts-dejavu-core xvfb xauth xdotool imagemagick python3)
+          libbenchmark-dev fonts-liberation fonts-dejavu-core xvfb xauth xdotool imagemagick python3
+          clang-format)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -30,6 +31,8 @@ play)
     exec "$build/bin/vemora" "${@:2}"
     ;;
 test)
+    # Every C++ file stands as clang-format writes it (.clang-format at the top).
+    find src tests bench fuzz tools \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run -Werror
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEMORA_BENCH=ON -DVEMORA_WERROR=ON
     cmake --build "$build" -j"$jobs"
     # Tests never see the player's settings or files: a throwaway home and headless Qt.

@@ -18,8 +18,8 @@ struct UndoEntry {
     bool operator==(const UndoEntry&) const = default;
 };
 
-// Rounds to the nearest whole number, a half to the even neighbour, as the board has always
-// rounded positions.
+// Rounds to the nearest whole number, a half to the even neighbour: the board's rounding of
+// press positions.
 int roundEven(double v);
 
 // The anchor coordinate of the cell under a press coordinate: the boundary between two cells

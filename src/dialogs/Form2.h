@@ -19,9 +19,9 @@ public:
     void Form_Load();
     void Label1_Click();
 
-    QLabel* Label1 = nullptr;
-    QFrame* Pic1 = nullptr;  // the trough
-    QWidget* Pic2 = nullptr; // the bar, inside the trough
+    QLabel* Label1 = nullptr; // "Wait! Loading..."
+    QFrame* Pic1 = nullptr;   // the trough
+    QWidget* Pic2 = nullptr;  // the bar, inside the trough
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -24,8 +24,8 @@ public:
     // A flag button was pressed: stores whether to ask again and opens the selection dialog.
     void Command1_Click(int index);
 
-    std::array<QToolButton*, 5> Command1{};
-    QCheckBox* Check1 = nullptr;
+    std::array<QToolButton*, 5> Command1{}; // the five flag buttons
+    QCheckBox* Check1 = nullptr;            // show this dialog at the next start
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -25,15 +25,15 @@ public:
     // Cancel: back to the unchanged puzzle.
     void Command2_Click() { close(); }
 
-    QFrame* Frame1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* MB1 = nullptr;
-    SpinControl* UD1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* MB2 = nullptr;
-    SpinControl* UD2 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
+    QFrame* Frame1 = nullptr;        // holds the two size rows
+    QLabel* Label1 = nullptr;        // rows prompt
+    QLineEdit* MB1 = nullptr;        // rows
+    SpinControl* UD1 = nullptr;      // rows' arrows
+    QLabel* Label2 = nullptr;        // columns prompt
+    QLineEdit* MB2 = nullptr;        // columns
+    SpinControl* UD2 = nullptr;      // columns' arrows
+    QPushButton* Command1 = nullptr; // create
+    QPushButton* Command2 = nullptr; // cancel
 
 protected:
     // Form_Unload, however the dialog closes: the main window shows again.

@@ -27,7 +27,7 @@ QRect twipsRect(int left, int top, int width, int height)
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
-QFont designFont(const QString& family, double points, bool bold)
+QFont pixelFont(const QString& family, double points, bool bold)
 {
     QFont f(family);
     f.setPixelSize(pointsToPixels(points));
@@ -60,7 +60,7 @@ kros_run::kros_run(GameFlow& app)
     L1->setGeometry(twipsRect(75, 150, 2775, 615));
     L1->setAlignment(Qt::AlignCenter);
     L1->setWordWrap(true);
-    L1->setFont(designFont("MS Sans Serif", 12, true));
+    L1->setFont(pixelFont("MS Sans Serif", 12, true));
     QPalette lp = L1->palette();
     lp.setColor(QPalette::WindowText, toQColor(0xC00000));
     L1->setPalette(lp);
@@ -69,13 +69,13 @@ kros_run::kros_run(GameFlow& app)
     me1->setGeometry(twipsRect(2940, 240, 708, 456));
     me1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     me1->setMaxLength(3);
-    me1->setFont(designFont("Times New Roman", 18, true));
+    me1->setFont(pixelFont("Times New Roman", 18, true));
     me1->installEventFilter(this);
 
     UD1 = new SpinControl(this);
     UD1->setGeometry(twipsRect(3675, 240, 225, 495));
 
-    const QFont buttonFont = designFont("MS Sans Serif", 8.25, true);
+    const QFont buttonFont = pixelFont("MS Sans Serif", 8.25, true);
     Command1 = new QPushButton(fixedText(FixedText::SelectionConfirm), this);
     Command1->setGeometry(twipsRect(120, 1080, 1170, 300));
     QPalette bp = Command1->palette();

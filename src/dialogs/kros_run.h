@@ -31,15 +31,15 @@ public:
     // Puts a number into the box and the spin control, as the reopening does.
     void setNumber(const QString& number);
 
-    QLineEdit* me1 = nullptr;
-    SpinControl* UD1 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QLabel* L1 = nullptr;
+    QLineEdit* me1 = nullptr;        // the puzzle number box
+    SpinControl* UD1 = nullptr;      // its arrows
+    QPushButton* Command1 = nullptr; // confirm
+    QPushButton* Command2 = nullptr; // cancel
+    QPushButton* Command3 = nullptr; // open a saved puzzle
+    QLabel* L1 = nullptr;            // the prompt with the number of puzzles
 
-    bool TextCorrected = false;
-    bool LoadAborted = false;
+    bool TextCorrected = false; // the box was just put right on leaving it: the next confirm waits
+    bool LoadAborted = false;   // the last load was refused at the screen check
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

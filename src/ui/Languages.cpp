@@ -1,8 +1,8 @@
 // The texts of the five interface languages.
 //
-// French and German texts are shown with their accented Latin letters (ê, é, ö, ü, Ü, à);
-// every other text stands exactly as the game has always shown it, its odd spellings and the
-// German confirm caption written with a Cyrillic "А" included.
+// French and German texts are shown with their accented Latin letters (ê, é, ö, ü, Ü, à).
+// The texts are the program's own as they stand, odd spellings included; the German confirm
+// caption is written with a Cyrillic "А" on purpose.
 #include "ui/Languages.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 // The texts of the five interface languages: 1 Russian, 2 Ukrainian, 3 English, 4 French,
-// 5 German. A language outside 1 to 5 keeps the design texts (the functions give nullptr or
-// an empty text), except the language dialog, which speaks English then.
+// 5 German. For a language outside 1 to 5 a window keeps the captions it was built with (the
+// functions give nullptr or an empty text), except the language dialog, which speaks English then.
 #pragma once
 
 #include <QString>

@@ -46,7 +46,8 @@ inline constexpr Color WindowColor = 0x80000005;
 Color resolveColor(Color c);
 QColor toQColor(Color c);
 Color fromQColor(const QColor& c);
-// Font family names of the design mapped to installed faces.
+// The Windows face names the windows ask for ("MS Serif", "Times New Roman" ...) mapped to
+// installed faces.
 void installFontSubstitutes();
 
 // A persistent image that survives covering, drawn in logical pixels and read back.

@@ -3,8 +3,8 @@
 
 // own
 #include "board/BoardWidget.h"
-#include "data/Messages.h"
 #include "board/Watermark.h"
+#include "data/Messages.h"
 #include "dialogs/Form2.h"
 #include "dialogs/formnew.h"
 #include "dialogs/kros_run.h"
@@ -562,7 +562,7 @@ void Form1::connectBoard()
     connect(p, &BoardPanel::solvedNow, this, &Form1::onSolved);
     connect(p, &BoardPanel::authoringButtonAsked, buttons_.Command1, &QPushButton::show);
     connect(p, &BoardPanel::newPuzzleUnlocked, this, [this] { menu_.mnew->setEnabled(true); });
-    // The readouts follow the check marks from the next move of the pointer on.
+    // mxya_Click, mxyo_Click: the readouts follow the check marks from the next move of the pointer on.
     connect(menu_.mxya, &QAction::toggled, p, &BoardPanel::showPositionReadout);
     connect(menu_.mxyo, &QAction::toggled, p, &BoardPanel::showCountReadout);
     p->showPositionReadout(menu_.mxya->isChecked());
