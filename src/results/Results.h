@@ -41,9 +41,10 @@ int placePoints(int place);
 // ignored, one-digit seconds accepted ("3:5" is 185). False when the text is not of that form.
 bool timeSeconds(std::string_view text, long long& seconds);
 
-// One table line decoded. `ok` is false for a damaged line: a payload that does not end with the
-// line's identifier, a character code that is not one, or an entry text without "{", "}" where
-// they belong or a time text without ":".
+// One table line decoded. `ok` is false for a damaged line: no identifier before the first "|",
+// a payload whose last piece is not the line's identifier, a character code that is not one, or
+// an entry text without "{", "}" where they belong (a "}" in the name or a "{" in the password
+// included) or with a time text that timeSeconds cannot read.
 struct DecodedLine {
     bool ok = false;
     std::string id;
@@ -53,6 +54,7 @@ DecodedLine DecodeTop(std::string_view line);
 
 // The table of puzzle `number` as the results file holds it (the first line whose identifier is
 // "tolv" and the number). A missing or empty file, or no such line: NoResults with an empty table.
+// A damaged line, or a file that is there but cannot be read: Damaged with an empty table.
 enum class TableStatus { Loaded, NoResults, Damaged };
 struct TableRead {
     TableStatus status = TableStatus::NoResults;
@@ -68,7 +70,7 @@ void SortTop(ResultsTable& table);
 class PasswordHasher {
 public:
     virtual ~PasswordHasher() = default;
-    // A stored form of `plain` that holds none of "{", "}", "|".
+    // A stored form of `plain` that holds none of "{", "}", "|"; empty when hashing fails.
     virtual std::string hash(std::string_view plain) const = 0;
     // True when `stored` is in this hasher's form.
     virtual bool isHashed(std::string_view stored) const = 0;
@@ -82,7 +84,10 @@ bool passwordMatches(const PasswordHasher& hasher, std::string_view stored, std:
 // line is copied unchanged and in order. An empty table (slot 0 empty) removes the line. Plain
 // stored passwords of the table are hashed first. The new content is written to "Vemora.tmp" in
 // the same folder, flushed to disk and renamed over the results file, so a failure at any step
-// leaves the old file whole; the result then carries WriteFailed naming the file.
+// leaves the old file whole; the result then carries WriteFailed naming the file. A table that
+// would not read back (a name or password holding "{", "}" or "|", a time timeSeconds cannot
+// read, a password that cannot be hashed) and a results file that is there but cannot be read
+// are refused the same way, with the file untouched.
 struct SaveTopResult {
     bool ok = true;
     Message message;
@@ -127,7 +132,7 @@ struct RankedPlayer {
     long long seconds = 0;
 };
 struct Ranking {
-    bool ok = true; // false: a damaged table line
+    bool ok = true; // false: a damaged table line or an unreadable file; no players then
     std::vector<RankedPlayer> players;
     int TopCount = 0; // one above the entries gathered, cut to 10
 };
