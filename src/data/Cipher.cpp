@@ -74,11 +74,14 @@ void Cipher::SeedFromKey()
 
 void Cipher::DoXor()
 {
-    Generator& g = Generator::shared();
+    // The stream runs on a copy of the generator: a store through a char may alias anything, so
+    // drawing from the shared one would reload and store its state for every character.
+    Generator g = Generator::shared();
     for (char& ch : text_) {
         const uint32_t k = g.draw() >> 16; // whole part of r * 256
         ch = static_cast<char>(static_cast<unsigned char>(ch) ^ k);
     }
+    Generator::shared() = g;
 }
 
 void Cipher::Stretch()
@@ -106,18 +109,25 @@ void Cipher::Shrink()
     const size_t n = m - 1 - (m - 1) / 4;
     // Characters below ';' (or above 'z') cannot come from a scrambled line; masking to six
     // bits keeps whatever they are inside the byte range instead of reading a negative part.
-    auto sixBits = [&](size_t i) {
-        return static_cast<unsigned>(static_cast<unsigned char>(text_[i]) - Base) & 63u;
-    };
+    const auto* in = reinterpret_cast<const unsigned char*>(text_.data());
+    auto sixBits = [in](size_t i) { return static_cast<unsigned>(in[i] - Base) & 63u; };
     std::string out(n, '\0');
-    for (size_t i = 0; i < n; ++i) {
-        const size_t group = i / 3;
+    char* to = out.data();
+    // Whole groups: three characters of low bits, then one holding their top bits.
+    const size_t whole = n / 3;
+    for (size_t group = 0; group < whole; ++group) {
+        const size_t at = 4 * group;
+        const unsigned top = sixBits(at + 3);
+        to[3 * group] = static_cast<char>(sixBits(at) | ((top >> 4) & 3u) << 6);
+        to[3 * group + 1] = static_cast<char>(sixBits(at + 1) | ((top >> 2) & 3u) << 6);
+        to[3 * group + 2] = static_cast<char>(sixBits(at + 2) | (top & 3u) << 6);
+    }
+    // A final partial group keeps its top bits in the last character.
+    const unsigned lastTop = sixBits(m - 1);
+    for (size_t i = 3 * whole; i < n; ++i) {
         const size_t place = i % 3;
-        size_t topAt = 4 * group + 3;
-        if (topAt >= m)
-            topAt = m - 1; // a final partial group keeps its top bits in the last character
-        const unsigned top = (sixBits(topAt) >> (4 - 2 * place)) & 3u;
-        out[i] = static_cast<char>(sixBits(4 * group + place) | (top << 6));
+        const unsigned top = (lastTop >> (4 - 2 * place)) & 3u;
+        to[i] = static_cast<char>(sixBits(4 * whole + place) | (top << 6));
     }
     text_ = std::move(out);
 }
