@@ -264,7 +264,8 @@ Ranking overallRanking(const std::filesystem::path& results)
     LineReader lines(bytes);
     std::string_view line;
     while (lines.next(line)) {
-        if (line.find(Tolv) == std::string_view::npos)
+        // A table line begins with the word; only other lines need the whole search.
+        if (!line.starts_with(Tolv) && line.find(Tolv) == std::string_view::npos)
             continue;
         DecodedLine decoded = DecodeTop(line);
         if (!decoded.ok)
