@@ -124,9 +124,14 @@ SolveTime solveTime(double startTime, double now)
 {
     if (now < startTime)
         now += 86400; // midnight has passed since the start
+    // Times of day keep this within two days; anything else (a clock gone wrong, no number at
+    // all) is held to a range whose minutes still fit.
+    constexpr double Longest = 1e9;
     double elapsed = now - startTime;
-    if (!(elapsed >= 0)) // a clock gone backwards by more than a day, or no number at all
+    if (!(elapsed >= 0))
         elapsed = 0;
+    if (elapsed > Longest)
+        elapsed = Longest;
     SolveTime time;
     time.elapsed = elapsed;
     time.minutes = static_cast<int>(std::floor(elapsed / 60));

@@ -213,11 +213,12 @@ SaveTopResult SaveTop(const std::filesystem::path& results, const ResultsTable& 
     if (readFileBytes(results, old) == FileRead::Unreadable)
         return writeFailed(results); // replacing it would lose every other table
 
-    // No password is written as typed.
+    // No password is written as typed. A plain one is compared without its blanks around it, so
+    // it is hashed without them too.
     for (Entry& entry : stored.slots) {
         if (entry.empty() || hasher.isHashed(entry.password))
             continue;
-        entry.password = hasher.hash(entry.password);
+        entry.password = hasher.hash(trimBlanks(entry.password));
         if (!hasher.isHashed(entry.password) || !storable(entry.password))
             return writeFailed(results);
     }

@@ -62,7 +62,7 @@ using LegacyPasswords = ResultsFolder;
 
 TEST_F(LegacyPasswords, PlainPasswordsAreHashedAtTheNextRewrite)
 {
-    writeFile(results, tableLine("tolv1", {{"Ann", "secret", "2:00"}, {"Bob", "bobs", "3:00"}}) + "\r\n");
+    writeFile(results, tableLine("tolv1", {{"Ann", "secret", "2:00"}, {"Bob", " bobs ", "3:00"}}) + "\r\n");
     TableRead read = readTable(results, 1);
     ASSERT_EQ(read.status, TableStatus::Loaded);
     SolveTime time;
@@ -85,7 +85,7 @@ TEST_F(LegacyPasswords, PlainPasswordsAreHashedAtTheNextRewrite)
     EXPECT_EQ(line.entries[0].time, "1:00");
     EXPECT_TRUE(Cheap.verify(line.entries[0].password, "secret"));
     EXPECT_TRUE(Cheap.verify(line.entries[1].password, "bobs"));
-    for (const char* plain : {"secret", "bobs"})
+    for (const char* plain : {"secret", "bobs", " bobs "})
         EXPECT_EQ(DeCod(file.substr(6)).find(codes(plain)), std::string::npos) << plain;
 
     read = readTable(results, 1);

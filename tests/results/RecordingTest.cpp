@@ -2,6 +2,7 @@
 // and password, placing the result and sorting the table.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,8 @@ TEST(SolveTime, MinutesSecondsAndMidnight)
         {"under a minute", 1000.25, 1045.5, 0, 45, 45.25},
         {"no time", 500, 500, 0, 0, 0},
         {"long", 0.5, 7500.5, 125, 0, 7500},
+        {"clock gone wrong", 0, 1e300, 16666666, 40, 1e9},
+        {"no number", 0, std::nan(""), 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
