@@ -37,8 +37,8 @@ vemora::ResultsTable fullTable(int number)
     for (int k = 0; k < vemora::TablePlaces; ++k) {
         // Three hundred players, ten different ones in each table, meeting again across tables.
         const int player = (number * 7 + k * 31) % 300;
-        table.slots[k] = {"Player " + std::to_string(player), sharedHash(),
-                          vemora::timeText(60 + number % 50 + k * 37)};
+        table.slot[k] = {"Player " + std::to_string(player), sharedHash(),
+                         vemora::timeText(60 + number % 50 + k * 37)};
     }
     return table;
 }

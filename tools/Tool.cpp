@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "data/PuzzleFiles.h"
+#include "results/Results.h"
 #include "solver/Solver.h"
 #include "tools/Check.h"
 #include "tools/Collection.h"
@@ -47,6 +48,10 @@ Commands:
       Turns a .non puzzle with a goal (or a unique solution) into a source picture, keeping its
       title, author and licence; writes OUT or prints it. Refuses a puzzle that breaks a rule
       of the collection, saying which.
+  results [FILE]
+      Prints every table of a results file (default: Vemora.res beside this program): per
+      puzzle its places with name and time, and whether each password is stored hashed.
+      Exits with 1 when a table line is damaged.
   help
       Prints this text. Every command also accepts --help.
 
@@ -506,6 +511,43 @@ int commandImport(const std::vector<std::string>& args, std::ostream& out)
     return 0;
 }
 
+// A stored password is hashed when it has the Argon2id form the game writes.
+bool looksHashed(const std::string& password)
+{
+    return password.rfind("$argon2id$", 0) == 0;
+}
+
+int commandResults(const std::vector<std::string>& args, std::ostream& out, const fs::path& programDir)
+{
+    if (args.size() > 1)
+        throw Failure{"results: give at most one results file"};
+    const fs::path path = args.empty() ? programDir / ResultsFileName : fs::path(args[0]);
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw Failure{"results: " + path.string() + ": cannot be opened"};
+    std::string line;
+    bool damaged = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.find("tolv") == std::string::npos)
+            continue;
+        const DecodedLine decoded = DecodeTop(line);
+        if (!decoded.ok) {
+            out << line.substr(0, line.find('|')) << ": damaged\n";
+            damaged = true;
+            continue;
+        }
+        out << decoded.id << "\n";
+        for (size_t i = 0; i < decoded.entries.size(); ++i) {
+            const Entry& e = decoded.entries[i];
+            out << "  " << std::setw(2) << i + 1 << ". " << displayName(e.name) << "  " << e.time
+                << "  password " << (looksHashed(e.password) ? "hashed" : "plain") << "\n";
+        }
+    }
+    return damaged ? 1 : 0;
+}
+
 } // namespace
 
 int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -533,6 +575,8 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             return commandSolve(rest, out);
         if (command == "import")
             return commandImport(rest, out);
+        if (command == "results")
+            return commandResults(rest, out, programDir);
         err << "vemora-puzzles: unknown command \"" << command << "\"; try vemora-puzzles --help\n";
         return 2;
     } catch (const Failure& failure) {

@@ -10,15 +10,6 @@
 
 namespace vemora {
 
-int puzzleNumber(const std::string& PuzzleId)
-{
-    if (PuzzleId.size() <= 4)
-        return 0;
-    bool ok = false;
-    const int n = QString::fromStdString(PuzzleId.substr(4)).trimmed().toInt(&ok);
-    return ok ? n : 0;
-}
-
 namespace {
 void printAt(Canvas& canvas, int x, int y, const QString& text)
 {

@@ -1,7 +1,7 @@
 // The grid-area repaint with its grey watermark.
 #pragma once
 
-#include <string>
+#include "state/GameRules.h"
 
 namespace vemora {
 
@@ -12,8 +12,5 @@ class Board;
 // advertisers on any later puzzle of more than 18 columns and 8 rows. Leaves the board font
 // (ms serif 10, black) set for the clues.
 void Rek(Board& board);
-
-// The number that follows "tolv" in a puzzle identifier; 0 when there is none.
-int puzzleNumber(const std::string& PuzzleId);
 
 } // namespace vemora

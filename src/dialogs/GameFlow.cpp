@@ -4,7 +4,9 @@
 // own
 #include "data/Messages.h"
 #include "dialogs/Form2.h"
+#include "dialogs/Form3.h"
 #include "dialogs/Form4.h"
+#include "dialogs/Par1.h"
 #include "dialogs/formnew.h"
 #include "dialogs/kros_run.h"
 #include "ui/HelpViewer.h"
@@ -14,7 +16,9 @@
 
 // Qt
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTimer>
 
 namespace vemora {
@@ -32,7 +36,8 @@ GameFlow::~GameFlow()
 
 void GameFlow::deleteWindows(QWidget* mainWindow)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{formnew_, form2_, mainWindow, krosRun_, form4_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{par1_, form3_, formnew_, form2_, mainWindow, krosRun_, form4_})
         if (w) {
             w->setAttribute(Qt::WA_DeleteOnClose, false);
             delete w;
@@ -220,6 +225,86 @@ void GameFlow::reportLoadFailure(const LoadResult& result)
                                  m_.Language)),
             Msg::OKOnly);
         return;
+    }
+}
+
+Form3* GameFlow::resultsWindow() const
+{
+    return form3_;
+}
+
+Form3* GameFlow::loadResultsWindow()
+{
+    unloadResultsWindow();
+    auto* f = new Form3(*this);
+    form3_ = f;
+    if (!f->Form_Load())
+        return nullptr;
+    return form3_;
+}
+
+void GameFlow::unloadResultsWindow()
+{
+    if (Form3* f = form3_) {
+        form3_ = nullptr;
+        f->close();
+    }
+}
+
+Par1* GameFlow::loginDialog() const
+{
+    return par1_;
+}
+
+void GameFlow::showLoginDialog()
+{
+    if (!par1_)
+        par1_ = new Par1(*this);
+    par1_->show();
+    par1_->raise();
+    par1_->activateWindow();
+}
+
+void GameFlow::unloadLoginDialog()
+{
+    if (Par1* p = par1_) {
+        par1_ = nullptr;
+        p->unload();
+    }
+}
+
+std::filesystem::path GameFlow::resultsPath() const
+{
+    QString folder = platform_.dataFolder();
+    if (!folder.endsWith('/') && !folder.endsWith('\\'))
+        folder += '/';
+    return std::filesystem::path((folder + ResultsFileName).toStdU16String());
+}
+
+SaveTopResult GameFlow::saveResults(const ResultsTable& table)
+{
+    const std::filesystem::path path = resultsPath();
+    QLockFile lock(QString::fromStdU16String(path.u16string()) + ".lock");
+    // Another copy of the game holds the lock only for one rewrite; a lock left by a crashed copy
+    // is taken over once it is this old.
+    lock.setStaleLockTime(10000);
+    if (!lock.tryLock(5000))
+        return {false, {MessageId::WriteFailed, {path.string()}}};
+    return SaveTop(path, table, m_.PuzzleId, platform_.passwords());
+}
+
+void GameFlow::setMainWindowEnabled(bool enabled)
+{
+    if (QWidget* w = mainWindowWidget())
+        w->setEnabled(enabled);
+}
+
+void GameFlow::bringMainWindowForward()
+{
+    if (QWidget* w = mainWindowWidget()) {
+        w->show();
+        w->raise();
+        w->activateWindow();
     }
 }
 

@@ -11,13 +11,16 @@
 #include <string>
 
 #include "data/PuzzleFiles.h"
+#include "results/Results.h"
 #include "state/Module1.h"
 
 namespace vemora {
 
 class Platform;
 class Form2;
+class Form3;
 class Form4;
+class Par1;
 class formnew;
 class kros_run;
 
@@ -61,7 +64,27 @@ public:
     Form2* loadLoadingWindow();
     void unloadLoadingWindow();
 
+    // The results window and the name-and-password dialog. Loading the results window disables
+    // the main window and shows the current puzzle's table; null when that table was damaged (the
+    // message has been shown).
+    Form3* resultsWindow() const;
+    Form3* loadResultsWindow();
+    void unloadResultsWindow();
+    Par1* loginDialog() const;
+    void showLoginDialog();
+    void unloadLoginDialog();
+
+    // The results file, and its rewrite for the current puzzle under a lock, so that two copies of
+    // the game recording at the same moment never lose each other's lines.
+    std::filesystem::path resultsPath() const;
+    SaveTopResult saveResults(const ResultsTable& table);
+
     // The main window.
+    // The main window as a widget, to enable, show and place it; null when there is none.
+    virtual QWidget* mainWindowWidget() const = 0;
+    void setMainWindowEnabled(bool enabled);
+    // Shows the main window and brings it to the front.
+    void bringMainWindowForward();
     // Closes the main window if it is open and shows a fresh one for the puzzle in the state.
     virtual void showMainWindow() = 0;
     virtual void unloadMainWindow() = 0;
@@ -97,6 +120,8 @@ private:
     QPointer<kros_run> krosRun_;
     QPointer<Form2> form2_;
     QPointer<formnew> formnew_;
+    QPointer<Form3> form3_;
+    QPointer<Par1> par1_;
 };
 
 } // namespace vemora

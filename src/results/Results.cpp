@@ -73,7 +73,7 @@ bool timeParts(std::string_view text, long long& minutes, long long& seconds)
 int ResultsTable::filled() const
 {
     return static_cast<int>(
-        std::count_if(slots.begin(), slots.end(), [](const Entry& e) { return !e.empty(); }));
+        std::count_if(slot.begin(), slot.end(), [](const Entry& e) { return !e.empty(); }));
 }
 
 int placePoints(int place)
@@ -93,7 +93,7 @@ bool timeSeconds(std::string_view text, long long& seconds)
 
 void SortTop(ResultsTable& table)
 {
-    auto& slots = table.slots;
+    auto& slots = table.slot;
     // Filled slots first, in their order, so that the passes below see one run of them.
     std::stable_partition(slots.begin(), slots.end(), [](const Entry& e) { return !e.empty(); });
     // Bubble passes: a slot moves up only past a strictly slower one, so equal times keep order.
@@ -141,7 +141,7 @@ SolveTime solveTime(double startTime, double now)
 
 bool entersTable(const ResultsTable& table, double elapsed)
 {
-    const Entry& last = table.slots[TablePlaces - 1];
+    const Entry& last = table.slot[TablePlaces - 1];
     if (last.empty())
         return true;
     long long seconds = 0;
@@ -167,7 +167,7 @@ PlaceOutcome placeResult(ResultsTable& table, std::string_view name, std::string
     const std::string_view typed = trimBlanks(password);
     const std::string text = timeText(static_cast<long long>(time.minutes) * 60 + time.seconds);
 
-    for (Entry& entry : table.slots) {
+    for (Entry& entry : table.slot) {
         if (entry.empty() || trimBlanks(entry.name) != wanted)
             continue;
         if (!passwordMatches(hasher, entry.password, typed))
@@ -185,10 +185,9 @@ PlaceOutcome placeResult(ResultsTable& table, std::string_view name, std::string
         return PlaceOutcome::Placed;
     }
 
-    auto slot =
-        std::find_if(table.slots.begin(), table.slots.end(), [](const Entry& e) { return e.empty(); });
-    if (slot == table.slots.end())
-        slot = table.slots.end() - 1; // the new time is not slower than place 10's, which it takes
+    auto slot = std::find_if(table.slot.begin(), table.slot.end(), [](const Entry& e) { return e.empty(); });
+    if (slot == table.slot.end())
+        slot = table.slot.end() - 1; // the new time is not slower than place 10's, which it takes
     *slot = Entry{std::string(wanted), hasher.hash(typed), text};
     SortTop(table);
     return PlaceOutcome::Placed;

@@ -29,7 +29,7 @@ struct Entry {
 
 // The ten slots of one puzzle's table; slot i is place i + 1. Filled slots come first.
 struct ResultsTable {
-    std::array<Entry, TablePlaces> slots;
+    std::array<Entry, TablePlaces> slot;
     int filled() const;
     bool operator==(const ResultsTable&) const = default;
 };

@@ -122,7 +122,7 @@ bool lineIdentifier(std::string_view line, std::string_view& id)
 std::string encodeTableLine(const ResultsTable& table, std::string_view id)
 {
     std::string payload;
-    for (const Entry& entry : table.slots) {
+    for (const Entry& entry : table.slot) {
         if (entry.empty())
             break;
         appendCodes(payload, entry.name);
@@ -187,7 +187,7 @@ TableRead readTable(const std::filesystem::path& results, int number)
             return out;
         }
         for (size_t k = 0; k < decoded.entries.size(); ++k)
-            out.table.slots[k] = std::move(decoded.entries[k]);
+            out.table.slot[k] = std::move(decoded.entries[k]);
         out.status = TableStatus::Loaded;
         return out;
     }
@@ -201,12 +201,12 @@ SaveTopResult SaveTop(const std::filesystem::path& results, const ResultsTable& 
     if (puzzleId.empty() || puzzleId.find_first_of("|\r\n") != std::string::npos)
         return writeFailed(results);
     ResultsTable stored;
-    for (int i = 0; i < TablePlaces && !table.slots[i].empty(); ++i) {
-        const Entry& entry = table.slots[i];
+    for (int i = 0; i < TablePlaces && !table.slot[i].empty(); ++i) {
+        const Entry& entry = table.slot[i];
         long long seconds = 0;
         if (!storable(entry.name) || !storable(entry.password) || !timeSeconds(entry.time, seconds))
             return writeFailed(results);
-        stored.slots[i] = entry;
+        stored.slot[i] = entry;
     }
 
     std::string old;
@@ -215,7 +215,7 @@ SaveTopResult SaveTop(const std::filesystem::path& results, const ResultsTable& 
 
     // No password is written as typed. A plain one is compared without its blanks around it, so
     // it is hashed without them too.
-    for (Entry& entry : stored.slots) {
+    for (Entry& entry : stored.slot) {
         if (entry.empty() || hasher.isHashed(entry.password))
             continue;
         entry.password = hasher.hash(trimBlanks(entry.password));
@@ -234,7 +234,7 @@ SaveTopResult SaveTop(const std::filesystem::path& results, const ResultsTable& 
         text += line;
         text += Eol;
     }
-    if (!stored.slots[0].empty()) {
+    if (!stored.slot[0].empty()) {
         text += encodeTableLine(stored, puzzleId);
         text += Eol;
     }

@@ -19,6 +19,24 @@ bool isSolved(const Module1& m)
     return true;
 }
 
+int puzzleNumber(const std::string& PuzzleId)
+{
+    if (PuzzleId.size() <= 4)
+        return 0;
+    const std::string text = PuzzleId.substr(4);
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return 0;
+    const size_t last = text.find_last_not_of(' ');
+    int n = 0;
+    for (size_t i = first; i <= last; ++i) {
+        if (text[i] < '0' || text[i] > '9' || n > 99999)
+            return 0;
+        n = n * 10 + (text[i] - '0');
+    }
+    return n;
+}
+
 long long clockSeconds(double startTime, long long loadTime, double now)
 {
     const double base = startTime != 0 ? startTime : static_cast<double>(loadTime);

@@ -14,6 +14,10 @@ bool isSolved(const Module1& m);
 // A reading before its base means midnight has passed, for either base.
 long long clockSeconds(double startTime, long long loadTime, double now);
 
+// The number that follows "tolv" in a puzzle identifier, blanks around it ignored; 0 when there
+// is none.
+int puzzleNumber(const std::string& PuzzleId);
+
 // Whole minutes, ":" or ":0", seconds: 0:07, 3:45, 125:00.
 std::string timeText(long long seconds);
 

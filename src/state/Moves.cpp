@@ -52,6 +52,12 @@ void revealPicture(Module1& m)
                 m.Board(r, c) = m.Solution(r, c);
 }
 
+void recordSolveTime(Module1& m, int minutes, int seconds)
+{
+    m.SolveMinutes = int16_t(minutes);
+    m.SolveSeconds = int16_t(seconds);
+}
+
 void chooseColor(Module1& m, int32_t color)
 {
     m.CurrentColor = color;

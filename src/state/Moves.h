@@ -42,6 +42,9 @@ void takeBack(Module1& m, const std::vector<CellCode>& before);
 // The picture becomes the marks at once (the board's hidden code).
 void revealPicture(Module1& m);
 
+// The solving time that a result records.
+void recordSolveTime(Module1& m, int minutes, int seconds);
+
 // The colour the player paints with.
 void chooseColor(Module1& m, int32_t color);
 // The interface language, 1 to 5.

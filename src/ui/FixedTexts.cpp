@@ -1,8 +1,8 @@
 // Texts the program shows in Russian whatever the player's language.
 //
-// The authoring mode, the save and open dialogs' file types and a few notices of the main
-// window speak Russian in every language on purpose; the selection dialog and the loading
-// window start with these captions and show them for a language outside 1 to 5. The texts stand
+// The authoring mode, the save and open dialogs' file types, a few notices of the main window
+// and the recording of a result speak Russian in every language on purpose; the selection dialog and the
+// loading window start with these captions and show them for a language outside 1 to 5. The texts stand
 // exactly as the program shows them, their odd spellings ("столюцов", "кросвордов") included.
 #include "ui/FixedTexts.h"
 
@@ -53,6 +53,34 @@ QString fixedText(FixedText id)
         return "Создать";
     case FixedText::Cancel:
         return "Отменить";
+    case FixedText::LoginCaption:
+        return "Login";
+    case FixedText::LoginInvitation:
+        return "Поздравляем! Вы разгадали кроссворд. Для сохранения результата введите  Ваше имя и пароль";
+    case FixedText::NameLabel:
+        return "&Ваше имя:";
+    case FixedText::PasswordLabel:
+        return "&Пароль:";
+    case FixedText::LoginOk:
+        return "OK";
+    case FixedText::LoginCancel:
+        return "Cancel";
+    case FixedText::ForbiddenCharacters:
+        return "Имя или пароль не должны содержать\r\nследующих символов: |  {  }.";
+    case FixedText::WrongPassword:
+        return "Ошибочный пароль!";
+    case FixedText::NameExists:
+        return "Запись с таким именем существует.\r\n" + QString(18, ' ') + "Сохранить лучший?";
+    case FixedText::SolvedIn:
+        return "Поздравляем! Вы разгадали головоломку за ";
+    case FixedText::MinutesAnd:
+        return " мин. ";
+    case FixedText::SecondsAfter:
+        return " с.";
+    case FixedText::SecondsOnly:
+        return " c.";
+    case FixedText::ResultsDamaged:
+        return "Испорчен файл результатов";
     }
     return {};
 }

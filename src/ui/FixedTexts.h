@@ -31,6 +31,21 @@ enum class FixedText {
     ColumnsPrompt,
     Create,
     Cancel,
+    // The name-and-password dialog and the recording of a result.
+    LoginCaption,
+    LoginInvitation,
+    NameLabel,     // with its access key
+    PasswordLabel, // with its access key
+    LoginOk,
+    LoginCancel,
+    ForbiddenCharacters,
+    WrongPassword,
+    NameExists,
+    SolvedIn,       // followed by the minutes or the seconds
+    MinutesAnd,     // between the minutes and the seconds
+    SecondsAfter,   // after the seconds, when there are minutes (Cyrillic "с")
+    SecondsOnly,    // after the seconds, when there are none (Latin "c")
+    ResultsDamaged, // a damaged table of the results file
 };
 
 QString fixedText(FixedText id);

@@ -204,6 +204,18 @@ const Form1Texts* form1Texts(int language)
     return pick(t, language);
 }
 
+const Form3Texts& form3Texts(int language)
+{
+    static const std::array<Form3Texts, 5> t{{
+        {QString(30, ' ') + "Лучшая десятка", "Имя", "Время", "Очки", "Головоломка №"},
+        {QString(30, ' ') + "Краща десятка", "Призвище", "Час", "Очки", "Головоломка №"},
+        {QString(33, ' ') + "TOP 10", "Name", "Time", "", "Puuzle №"},
+        {QString(7, ' ') + "de la Meilleure dizaine", "Nom", "Temps", "Lunettes", "le Casse-tête №"},
+        {QString(10, ' ') + "Die beste Zehn ", "Namen", "Zeit", "Brillen", "die Denkaufgabe №"},
+    }};
+    return t[size_t(isLanguage(language) ? language - 1 : 0)];
+}
+
 QString menuHelpFile(int language)
 {
     switch (language) {

@@ -53,6 +53,16 @@ QString menuHelpFile(int language);
 // Captions of the five language items, the same in every language.
 QString languageItemCaption(int language);
 
+// The results window. Every language outside 1 to 5 gets the Russian texts.
+struct Form3Texts {
+    QString caption;
+    QString names;  // F2
+    QString times;  // Frame1
+    QString points; // F1(1); empty in English
+    QString puzzle; // Label2, followed by the number box
+};
+const Form3Texts& form3Texts(int language);
+
 // The caption prefix after saving a puzzle.
 QString saveTitle(int language);
 

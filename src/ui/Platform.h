@@ -13,6 +13,10 @@
 class QWidget;
 
 namespace vemora {
+class PasswordHasher;
+}
+
+namespace vemora {
 
 // Message box buttons and options, and the buttons it reports.
 namespace Msg {
@@ -59,6 +63,11 @@ public:
     // Shows an existing help file at a context number (0: its beginning).
     virtual void showHelp(const QString& file, int context) = 0;
     virtual SettingsStore& settings() = 0;
+    // The folder of the results file: the program's folder when it can be written, otherwise the
+    // per-user data folder, so an installed copy still keeps results.
+    virtual QString dataFolder() const = 0;
+    // How the passwords of the results tables are hashed.
+    virtual const PasswordHasher& passwords() const = 0;
 
     // Ends the program at once, without any window's closing steps.
     virtual void endProgram(int code) = 0;

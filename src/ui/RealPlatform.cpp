@@ -8,11 +8,14 @@
 // Qt
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QUrl>
 
 // Std
@@ -100,6 +103,16 @@ QSizeF RealPlatform::screenTwips() const
 QString RealPlatform::programFolder() const
 {
     return QCoreApplication::applicationDirPath();
+}
+
+QString RealPlatform::dataFolder() const
+{
+    const QString program = programFolder();
+    if (QFileInfo(program).isWritable())
+        return program;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(data);
+    return data;
 }
 
 QString RealPlatform::commandLine() const

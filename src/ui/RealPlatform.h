@@ -3,6 +3,7 @@
 
 #include <QPointer>
 
+#include "passwords/SodiumHasher.h"
 #include "ui/Platform.h"
 
 namespace vemora {
@@ -27,12 +28,15 @@ public:
     bool openUrl(const QString& url) override;
     void showHelp(const QString& file, int context) override;
     SettingsStore& settings() override { return settings_; }
+    QString dataFolder() const override;
+    const PasswordHasher& passwords() const override { return hasher_; }
     void endProgram(int code) override;
     void quit() override;
 
 private:
     SystemClock clock_;
     QSettingsStore settings_;
+    SodiumHasher hasher_{SodiumHasher::Strength::Interactive};
     QPointer<HelpViewer> help_;
 };
 

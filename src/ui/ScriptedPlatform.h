@@ -5,6 +5,7 @@
 #include <deque>
 #include <vector>
 
+#include "passwords/SodiumHasher.h"
 #include "ui/Platform.h"
 
 namespace vemora {
@@ -39,6 +40,8 @@ public:
     bool openUrl(const QString& url) override;
     void showHelp(const QString& file, int context) override { helpShown.push_back({file, context}); }
     SettingsStore& settings() override { return settings_; }
+    QString dataFolder() const override { return dataPath.isEmpty() ? folder : dataPath; }
+    const PasswordHasher& passwords() const override { return hasher; }
     void endProgram(int code) override;
     void quit() override { quitRequested = true; }
 
@@ -49,6 +52,8 @@ public:
     std::deque<QSizeF> screens;      // one screen size per measurement; the last one stays
     FixedClock clockValue{12 * 3600.0};
     QString folder;
+    QString dataPath; // the results file's folder; the program's folder when empty
+    SodiumHasher hasher{SodiumHasher::Strength::Minimal}; // cheap enough for tests
     QString arguments;
     bool programsStart = true;
 

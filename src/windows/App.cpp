@@ -52,6 +52,11 @@ void App::showAuthoringWindow()
         f->enterAuthoring();
 }
 
+QWidget* App::mainWindowWidget() const
+{
+    return form1_;
+}
+
 bool App::isMainWindow(const QObject* window) const
 {
     return window && window == form1_.data();

@@ -24,6 +24,7 @@ public:
     void reshowMainWindow() override;
     void showAuthoringWindow() override;
     bool isMainWindow(const QObject* window) const override;
+    QWidget* mainWindowWidget() const override;
 
 private:
     QPointer<Form1> form1_;

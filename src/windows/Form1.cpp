@@ -6,6 +6,7 @@
 #include "board/Watermark.h"
 #include "data/Messages.h"
 #include "dialogs/Form2.h"
+#include "dialogs/Form3.h"
 #include "dialogs/formnew.h"
 #include "dialogs/kros_run.h"
 #include "state/Moves.h"
@@ -136,6 +137,7 @@ void Form1::buildMenus()
     connect(menu_.mLengFran, &QAction::triggered, this, &Form1::mLengFran_Click);
     connect(menu_.mLengGerm, &QAction::triggered, this, &Form1::mLengGerm_Click);
     connect(menu_.mld, &QAction::triggered, this, &Form1::mld_Click);
+    connect(menu_.mtop, &QAction::triggered, this, &Form1::mtop_Click);
 
     // F1 opens help wherever the focus is in the window.
     auto* help = new QAction(this);
@@ -511,6 +513,8 @@ void Form1::closeEvent(QCloseEvent* event)
     panel_->stopClock();
     Tim1.stop();
     app.unloadLoadingWindow();
+    app.unloadResultsWindow();
+    app.unloadLoginDialog();
     app.unloadForm4();
     event->accept();
     // A window closed while its first drawing lets events run goes once the drawing is done.
@@ -589,7 +593,48 @@ void Form1::onSolved()
 
 void Form1::TOP1()
 {
-    app_.platform().MsgBox(fixedText(FixedText::Congratulation), Msg::OKOnly);
+    App& app = app_;
+    Module1& m = app.state();
+    if (m.StartTime == 0) {
+        app.platform().MsgBox(fixedText(FixedText::Congratulation), Msg::OKOnly);
+        return;
+    }
+    const SolveTime time = solveTime(m.StartTime, app.platform().clock().secondsSinceMidnight());
+    recordSolveTime(m, time.minutes, time.seconds);
+    // Loaded afresh, so that it holds this puzzle's table whatever it showed before.
+    Form3* results = app.loadResultsWindow();
+    if (!results)
+        return; // a damaged table: told, the main window enabled, nothing recorded
+    if (entersTable(results->table(), time.elapsed)) {
+        app.showLoginDialog();
+        return;
+    }
+    const QString text =
+        fixedText(FixedText::SolvedIn) +
+        (time.minutes != 0 ? QString::number(time.minutes) + fixedText(FixedText::MinutesAnd) +
+                                 QString::number(time.seconds) + fixedText(FixedText::SecondsAfter)
+                           : QString::number(time.seconds) + fixedText(FixedText::SecondsOnly));
+    app.platform().MsgBox(text, Msg::OKOnly);
+    setEnabled(true);
+}
+
+void Form1::LoadTop2(int NUM)
+{
+    if (Form3* results = app_.resultsWindow())
+        results->LoadTop2(NUM);
+}
+
+void Form1::mtop_Click()
+{
+    Form3* results = app_.resultsWindow();
+    if (!results)
+        results = app_.loadResultsWindow();
+    if (!results)
+        return;
+    results->move(pos() + QPoint(twipsToPixels(200), twipsToPixels(400)));
+    results->show();
+    results->raise();
+    results->activateWindow();
 }
 
 void Form1::Undo()

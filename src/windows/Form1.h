@@ -113,8 +113,13 @@ public:
     // Starts one run of the window-icon animation.
     void startIconAnimation();
     void FormIco();
-    // The recording of a solved puzzle's time. Congratulates the player.
+    // The recording of a solved puzzle's time: a time that enters the puzzle's table opens the
+    // name-and-password dialog, any other is congratulated with the time.
     void TOP1();
+    // Fills the results window's table with the table of puzzle NUM.
+    void LoadTop2(int NUM);
+    // Shows the results window, loading it first when it is not loaded.
+    void mtop_Click();
     // Takes back the last line operation.
     void Undo();
     void Back_Click() { Undo(); }

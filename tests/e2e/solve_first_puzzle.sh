@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays puzzle 1 through the real program on a virtual screen: chooses it in the selection
-# dialog, paints every ink cell with mouse clicks, and expects the board to read back painted and
-# the congratulation to appear. Run under xvfb-run; arguments: the program folder, the puzzles folder.
+# dialog, paints every ink cell with mouse clicks, expects the board to read back painted, enters
+# a name and a password for the solving time, sees the results window, and reads the entry back
+# from the results file with the puzzle tool. Run under xvfb-run; arguments: the program folder,
+# the puzzles folder.
 set -euo pipefail
 bin=$1
 puzzles=$2
@@ -18,6 +20,11 @@ mkdir -p "$XDG_CONFIG_HOME/Vemora"
 printf '[start]\nLengDialog=0\nleng=3\nnumber%%20kros=1\n' >"$XDG_CONFIG_HOME/Vemora/Vemora.conf"
 unset QT_QPA_PLATFORM
 
+# A copy of the program in a folder of our own, so the results file it writes beside itself is
+# the test's and not the build's.
+mkdir -p "$work/bin"
+cp "$bin/vemora" "$bin/Vemora.dat" "$bin"/*.hlp "$work/bin/"
+
 wait_window() { # name pattern -> window id of a visible window
     for _ in $(seq 1 100); do
         if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
@@ -30,7 +37,7 @@ wait_window() { # name pattern -> window id of a visible window
     return 1
 }
 
-"$bin/vemora" &
+"$work/bin/vemora" &
 pid=$!
 
 dialog=$(wait_window '^Vemora$')
@@ -61,11 +68,24 @@ done
 sleep 0.3
 echo "painted the ink cells"
 
-# The last click completes the picture: the congratulation shows; once it is closed the
-# board must read back exactly the picture.
-wait_window '^Vemora$' >/dev/null
-xdotool key Return
-sleep 0.3
+# The last click completes the picture against the clock: the name-and-password dialog asks
+# for the result. The board must read back exactly the picture.
+login=$(wait_window '^Login$')
 import -window root "$work/after.ppm"
 python3 "$here/board_points.py" "$work/after.ppm" "$picture" check "$area"
 echo "puzzle 1 solved by mouse"
+
+xdotool windowfocus --sync "$login" 2>/dev/null || true
+sleep 0.2
+xdotool type --delay 30 "Tester"
+xdotool key Tab
+xdotool type --delay 30 "pw-e2e"
+xdotool key Return
+wait_window 'TOP 10' >/dev/null
+echo "the results window shows the table"
+
+table=$("$bin/vemora-puzzles" results "$work/bin/Vemora.res")
+echo "$table"
+grep -q '^tolv1$' <<<"$table"
+grep -Eq '^ +1\. Tester  [0-9]+:[0-9]{2}  password hashed$' <<<"$table"
+echo "the time is recorded under the name, the password hashed"

@@ -17,7 +17,7 @@ namespace {
 std::vector<std::string> names(const ResultsTable& table)
 {
     std::vector<std::string> out;
-    for (const Entry& e : table.slots)
+    for (const Entry& e : table.slot)
         out.push_back(e.empty() ? "-" : e.name);
     return out;
 }
@@ -71,8 +71,8 @@ TEST(SortTop, FastestFirstAndEqualTimesKeepTheirOrder)
 
     SCOPED_TRACE("empty slots stay last");
     ResultsTable gaps;
-    gaps.slots[2] = {"B", "#", "2:00"};
-    gaps.slots[5] = {"A", "#", "1:00"};
+    gaps.slot[2] = {"B", "#", "2:00"};
+    gaps.slot[5] = {"A", "#", "1:00"};
     SortTop(gaps);
     EXPECT_EQ(names(gaps), padded({"A", "B"}));
 }
@@ -232,7 +232,7 @@ TEST_F(PlaceResult, KnownName)
         EXPECT_EQ(place(c.name, c.password, c.minutes, c.seconds, c.answer), c.outcome);
         EXPECT_EQ(asked, c.asked);
         EXPECT_EQ(names(table), padded(c.order));
-        for (const Entry& e : table.slots)
+        for (const Entry& e : table.slot)
             if (e.name == "Ann") {
                 EXPECT_EQ(e.time, c.annTime);
                 EXPECT_EQ(e.password, "#pw"); // never replaced by a new hash
@@ -246,19 +246,19 @@ TEST_F(PlaceResult, CaseMattersAndNewNamesTakeTheFirstFreeSlot)
     EXPECT_EQ(place("ann", "other", 3, 5), PlaceOutcome::Placed);
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(names(table), padded({"Bob", "Ann", "Cid", "ann"}));
-    EXPECT_EQ(table.slots[3], (Entry{"ann", "#other", "3:05"}));
+    EXPECT_EQ(table.slot[3], (Entry{"ann", "#other", "3:05"}));
 
     EXPECT_EQ(place("   ", " x ", 1, 0), PlaceOutcome::Placed); // blanks only: an empty name
-    EXPECT_EQ(table.slots[1], (Entry{"", "#x", "1:00"}));
+    EXPECT_EQ(table.slot[1], (Entry{"", "#x", "1:00"}));
     EXPECT_EQ(names(table), padded({"Bob", "", "Ann", "Cid", "ann"}));
 }
 
 TEST_F(PlaceResult, PlainStoredPasswordIsComparedAsTyped)
 {
-    table.slots[1].password = " legacy "; // written by an earlier build
+    table.slot[1].password = " legacy "; // written by an earlier build
     EXPECT_EQ(place("Ann", "#pw", 0, 10), PlaceOutcome::WrongPassword);
     EXPECT_EQ(place("Ann", "legacy", 0, 10), PlaceOutcome::Placed);
-    EXPECT_EQ(table.slots[0], (Entry{"Ann", " legacy ", "0:10"}));
+    EXPECT_EQ(table.slot[0], (Entry{"Ann", " legacy ", "0:10"}));
     EXPECT_TRUE(passwordMatches(hasher, "#pw", "pw"));
     EXPECT_FALSE(passwordMatches(hasher, "#pw", "#pw"));
     EXPECT_TRUE(passwordMatches(hasher, "pw", " pw"));
@@ -273,7 +273,7 @@ TEST_F(PlaceResult, NewFastestTimeInAFullTableEndsFirst)
     EXPECT_EQ(place("New", "pw", 0, 59), PlaceOutcome::Placed);
     EXPECT_EQ(names(table),
               (std::vector<std::string>{"New", "P0", "P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8"}));
-    EXPECT_EQ(table.slots[0], (Entry{"New", "#pw", "0:59"}));
+    EXPECT_EQ(table.slot[0], (Entry{"New", "#pw", "0:59"}));
     EXPECT_EQ(hasher.made, 1);
 }
 

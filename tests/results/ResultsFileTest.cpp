@@ -212,7 +212,7 @@ TEST_F(ResultsFile, MissingFileIsCreated)
 TEST_F(ResultsFile, RewriteEndsAtTheFirstEmptySlot)
 {
     ResultsTable table = tableOf({Ann, Bob});
-    table.slots[3] = Cid; // stray, after an empty slot
+    table.slot[3] = Cid; // stray, after an empty slot
     ASSERT_TRUE(SaveTop(results, table, "tolv5", hasher).ok);
     EXPECT_EQ(readTable(results, 5).table, tableOf({Ann, Bob}));
 }
@@ -257,8 +257,8 @@ TEST_F(ResultsFile, CyrillicNameRoundTrip)
     EXPECT_EQ(DeCod(line.substr(6)).substr(0, 24), "208|144|208|189|209|143|");
     const TableRead read = readTable(results, 8);
     ASSERT_EQ(read.status, TableStatus::Loaded);
-    EXPECT_EQ(read.table.slots[0].name, anya);
-    EXPECT_EQ(displayName(read.table.slots[0].name), anya);
+    EXPECT_EQ(read.table.slot[0].name, anya);
+    EXPECT_EQ(displayName(read.table.slot[0].name), anya);
 }
 
 TEST(DisplayName, Utf8StaysAndOtherBytesAreWindows1251)

@@ -73,8 +73,8 @@ inline std::string tableLine(const std::string& id, const std::vector<Entry>& en
 inline ResultsTable tableOf(const std::vector<Entry>& entries)
 {
     ResultsTable table;
-    for (size_t i = 0; i < entries.size() && i < table.slots.size(); ++i)
-        table.slots[i] = entries[i];
+    for (size_t i = 0; i < entries.size() && i < table.slot.size(); ++i)
+        table.slot[i] = entries[i];
     return table;
 }
 

@@ -12,6 +12,7 @@
 
 #include "board/Board.h"
 #include "data/PuzzleFiles.h"
+#include "dialogs/Par1.h"
 #include "dialogs/kros_run.h"
 #include "windows/Form1.h"
 
@@ -129,8 +130,9 @@ TEST_F(EndToEndTest, APlayerSolvesCollectionPuzzlesWithTheMouse)
         solveByMouse(*f);
         EXPECT_TRUE(f->panel().solved());
         EXPECT_TRUE(f->menu().printfr->isEnabled());
-        ASSERT_FALSE(platform->messages.empty());
-        EXPECT_EQ(platform->messages.back().text, "Поздравляем! Вы разгадали головоломку!");
+        // Chosen by number, the puzzle ran against the clock: its empty table asks for a name.
+        ASSERT_NE(app->loginDialog(), nullptr);
+        EXPECT_TRUE(app->loginDialog()->isVisible());
         // What the player sees is the picture: every ink cell in its colour, the rest untouched.
         for (int r = 1; r <= m.RowCount; ++r)
             for (int c = 1; c <= m.ColCount; ++c) {
