@@ -74,7 +74,9 @@ Form3::Form3(GameFlow& app)
 
     TopNum = new QLineEdit(this);
     TopNum->setGeometry(twipsRect(2880, 120, 615, 400));
-    TopNum->setEnabled(false);
+    // Read-only rather than disabled: the player cannot type in it, and the number stays readable.
+    TopNum->setReadOnly(true);
+    TopNum->setFocusPolicy(Qt::NoFocus);
     TopNum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont numberFont("MS Sans Serif");
     numberFont.setPixelSize(pointsToPixels(13.5));
@@ -96,8 +98,8 @@ Form3::Form3(GameFlow& app)
     Frame1 = frame({}, twipsRect(3600, 600, 870, 2415));
     F1[1] = frame({}, twipsRect(4440, 600, 675, 2415));
 
-    QFont rowFont = font();
-    rowFont.setPixelSize(twipsToPixels(RowHeight) - 2);
+    QFont rowFont("MS Sans Serif");
+    rowFont.setPixelSize(pointsToPixels(8.25));
     auto row = [&](QGroupBox* in, int left, int width, int k, Qt::Alignment align, const QString& text) {
         auto* l = new QLabel(text, in);
         l->setGeometry(twipsRect(left, RowTops[k], width, RowHeight));
@@ -106,7 +108,8 @@ Form3::Form3(GameFlow& app)
         return l;
     };
     for (int k = 0; k < TablePlaces; ++k) {
-        L0[size_t(k)] = row(F1[0], 100, 195, k, Qt::AlignRight, QString::number(k + 1) + ".");
+        // The place numbers end where the layout puts them; "10." needs a little more room on the left.
+        L0[size_t(k)] = row(F1[0], 20, 275, k, Qt::AlignRight, QString::number(k + 1) + ".");
         L1[size_t(k)] = row(F2, 100, 2950, k, Qt::AlignLeft, QString(33, Dash[0]));
         L2[size_t(k)] = row(Frame1, 90, 690, k, Qt::AlignHCenter, QString(6, Dash[0]));
         L0[size_t(19 - k)] =

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QTimer>
+#include <QWindow>
 
 namespace vemora {
 
@@ -238,6 +239,7 @@ Form3* GameFlow::loadResultsWindow()
     unloadResultsWindow();
     auto* f = new Form3(*this);
     form3_ = f;
+    attachToMainWindow(f);
     if (!f->Form_Load())
         return nullptr;
     return form3_;
@@ -258,8 +260,10 @@ Par1* GameFlow::loginDialog() const
 
 void GameFlow::showLoginDialog()
 {
-    if (!par1_)
+    if (!par1_) {
         par1_ = new Par1(*this);
+        attachToMainWindow(par1_);
+    }
     par1_->show();
     par1_->raise();
     par1_->activateWindow();
@@ -297,6 +301,17 @@ void GameFlow::setMainWindowEnabled(bool enabled)
 {
     if (QWidget* w = mainWindowWidget())
         w->setEnabled(enabled);
+}
+
+void GameFlow::attachToMainWindow(QWidget* dialog)
+{
+    QWidget* main = mainWindowWidget();
+    if (!dialog || !main)
+        return;
+    dialog->winId();
+    main->winId();
+    if (dialog->windowHandle() && main->windowHandle())
+        dialog->windowHandle()->setTransientParent(main->windowHandle());
 }
 
 void GameFlow::bringMainWindowForward()

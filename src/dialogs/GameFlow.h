@@ -83,6 +83,9 @@ public:
     // The main window as a widget, to enable, show and place it; null when there is none.
     virtual QWidget* mainWindowWidget() const = 0;
     void setMainWindowEnabled(bool enabled);
+    // Makes `dialog` a dialog of the main window for the desktop: kept above it and out of the
+    // task bar, without the main window owning it (disabling the main window leaves it usable).
+    void attachToMainWindow(QWidget* dialog);
     // Shows the main window and brings it to the front.
     void bringMainWindowForward();
     // Closes the main window if it is open and shows a fresh one for the puzzle in the state.

@@ -48,6 +48,10 @@ Par1::Par1(GameFlow& app)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(fixedText(FixedText::LoginCaption));
     setFixedSize(twipsToPixels(3585), twipsToPixels(2145));
+    // The dialog's texts fit their boxes at the size the layout was made for.
+    QFont dialogFont("MS Sans Serif");
+    dialogFont.setPixelSize(pointsToPixels(8.25));
+    setFont(dialogFont);
 
     Label1 = new QLabel(fixedText(FixedText::LoginInvitation), this);
     Label1->setGeometry(twipsRect(150, 0, 3315, 615));
