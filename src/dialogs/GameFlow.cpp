@@ -7,6 +7,7 @@
 #include "dialogs/Form3.h"
 #include "dialogs/Form4.h"
 #include "dialogs/Par1.h"
+#include "dialogs/frmAbout.h"
 #include "dialogs/formnew.h"
 #include "dialogs/kros_run.h"
 #include "ui/HelpViewer.h"
@@ -38,7 +39,7 @@ GameFlow::~GameFlow()
 void GameFlow::deleteWindows(QWidget* mainWindow)
 {
     for (QWidget* w :
-         std::initializer_list<QWidget*>{par1_, form3_, formnew_, form2_, mainWindow, krosRun_, form4_})
+         std::initializer_list<QWidget*>{about_, par1_, form3_, formnew_, form2_, mainWindow, krosRun_, form4_})
         if (w) {
             w->setAttribute(Qt::WA_DeleteOnClose, false);
             delete w;
@@ -274,6 +275,31 @@ void GameFlow::unloadLoginDialog()
     if (Par1* p = par1_) {
         par1_ = nullptr;
         p->unload();
+    }
+}
+
+frmAbout* GameFlow::aboutBox() const
+{
+    return about_;
+}
+
+void GameFlow::showAboutBox()
+{
+    if (!about_) {
+        about_ = new frmAbout(*this);
+        attachToMainWindow(about_);
+        about_->Form_Load();
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+void GameFlow::unloadAboutBox()
+{
+    if (frmAbout* f = about_) {
+        about_ = nullptr;
+        f->close();
     }
 }
 

@@ -20,6 +20,7 @@ class Platform;
 class Form2;
 class Form3;
 class Form4;
+class frmAbout;
 class Par1;
 class formnew;
 class kros_run;
@@ -74,6 +75,11 @@ public:
     void showLoginDialog();
     void unloadLoginDialog();
 
+    // The about box, shown without waiting.
+    frmAbout* aboutBox() const;
+    void showAboutBox();
+    void unloadAboutBox();
+
     // The results file, and its rewrite for the current puzzle under a lock, so that two copies of
     // the game recording at the same moment never lose each other's lines.
     std::filesystem::path resultsPath() const;
@@ -125,6 +131,7 @@ private:
     QPointer<formnew> formnew_;
     QPointer<Form3> form3_;
     QPointer<Par1> par1_;
+    QPointer<frmAbout> about_;
 };
 
 } // namespace vemora

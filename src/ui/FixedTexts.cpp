@@ -81,6 +81,14 @@ QString fixedText(FixedText id)
         return " c.";
     case FixedText::ResultsDamaged:
         return "Испорчен файл результатов";
+    case FixedText::PrintQuestion:
+        return "Печатать на ''Принтер по умолчанию''?";
+    case FixedText::PrintFailed:
+        return "Печать невозможна!!! Устраните неисправность \r''Принтера по умолчанию'' и попробуйте ещё раз!";
+    case FixedText::PrintTitle:
+        return "Головоломка №";
+    case FixedText::SysInfoUnavailable:
+        return "System Information Is Unavailable At This Time";
     }
     return {};
 }

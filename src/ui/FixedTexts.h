@@ -46,6 +46,11 @@ enum class FixedText {
     SecondsAfter,   // after the seconds, when there are minutes (Cyrillic "с")
     SecondsOnly,    // after the seconds, when there are none (Latin "c")
     ResultsDamaged, // a damaged table of the results file
+    // Printing.
+    PrintQuestion, // asked before printing
+    PrintFailed,   // no default printer, or a printer error
+    PrintTitle,    // the page's title; the puzzle number follows
+    SysInfoUnavailable,
 };
 
 QString fixedText(FixedText id);

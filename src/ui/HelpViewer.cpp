@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -38,6 +39,11 @@ bool HelpViewer::showFile(const QString& file, int context)
     if (context != 0)
         browser_->scrollToAnchor(QString::number(context));
     return true;
+}
+
+int HelpViewer::scrollPosition() const
+{
+    return browser_->verticalScrollBar()->value();
 }
 
 QString HelpViewer::html() const

@@ -16,6 +16,8 @@ public:
     bool showFile(const QString& file, int context);
     QString currentFile() const { return file_; }
     QString html() const;
+    // How far the text is scrolled down, in pixels; 0 at its beginning.
+    int scrollPosition() const;
 
 private:
     QTextBrowser* browser_;

@@ -216,6 +216,38 @@ const Form3Texts& form3Texts(int language)
     return t[size_t(isLanguage(language) ? language - 1 : 0)];
 }
 
+QString savePdfCaption(int language)
+{
+    switch (language) {
+    case 1:
+        return "Сохранить страницу в PDF...";
+    case 2:
+        return "Зберегти сторінку в PDF...";
+    case 4:
+        return "Enregistrer la page en PDF...";
+    case 5:
+        return "Seite als PDF speichern...";
+    default:
+        return "Save page as PDF...";
+    }
+}
+
+QString pdfFilter(int language)
+{
+    switch (language) {
+    case 1:
+        return "Документ PDF|*.pdf";
+    case 2:
+        return "Документ PDF|*.pdf";
+    case 4:
+        return "Document PDF|*.pdf";
+    case 5:
+        return "PDF-Dokument|*.pdf";
+    default:
+        return "PDF document|*.pdf";
+    }
+}
+
 QString menuHelpFile(int language)
 {
     switch (language) {
@@ -302,6 +334,31 @@ const AdvertTexts* advertTexts(int language)
         {"Hier könnte", ") Ihre", " Werbung sein"},
     }};
     return pick(t, language);
+}
+
+// The credits name the team that makes the game, in the words of puzzle 1's credit.
+const AboutTexts* aboutTexts(int language)
+{
+    static const QString ruLine2 = " а ключ оставили в цифрах' - КОМАНДА ВЕМОРА";
+    static const std::array<AboutTexts, 3> t{{
+        {"О программе Vemora", "Vemora", "Версия ",
+         "'Мы спрятали в клетках картинку,\r\n" + ruLine2 +
+             "\r\n'Считай дважды, крести однажды' - КОМАНДА ВЕМОРА\r\n"
+             "'Часы тикают, а картинка ждёт' - КОМАНДА ВЕМОРА\r\n"
+             "'Пусто?' - КОМАНДА ВЕМОРА. 'Крестик!' - КОМАНДА ВЕМОРА\r\n"
+             "        Все головоломки проверены и решены !!!",
+         "Текущую головоломку придумала команда Вемора", "Текущую головоломку придумал НЕИЗВЕСТНІЙ"},
+        {"Про програму Vemora", "Vemora", "Версия ",
+         "'Ми сховали в клітинках малюнок,\r\n" + ruLine2 +
+             "\r\n'Рахуй двічі, хрести один раз' - КОМАНДА ВЕМОРА\r\n"
+             "'Годинник цокає, а малюнок чекає' - КОМАНДА ВЕМОРА\r\n"
+             "'Порожньо?' - КОМАНДА ВЕМОРА. 'Хрестик!' - КОМАНДА ВЕМОРА\r\n"
+             "        Всі головоломки перевірені!!!",
+         "Цю головоломку вигадала команда Вемора", "Цю головоломку вигадав НЕВІДОМИЙ"},
+        {"About Vemora", "Vemora", "Version ", "Production of the Vemora team",
+         "This crossword puzzle has thought up - Vemora team", "This crossword puzzle has thought up - Unknown"},
+    }};
+    return language >= 1 && language <= 3 ? &t[size_t(language - 1)] : nullptr;
 }
 
 QString missingHelpText(int language, const QString& path)

@@ -63,6 +63,12 @@ struct Form3Texts {
 };
 const Form3Texts& form3Texts(int language);
 
+// The print menu's item that saves the page as a PDF file; its three pages take the captions
+// of the print commands.
+QString savePdfCaption(int language);
+// The save dialog's file type for it.
+QString pdfFilter(int language);
+
 // The caption prefix after saving a puzzle.
 QString saveTitle(int language);
 
@@ -83,6 +89,17 @@ struct AdvertTexts {
     QString line1, line2, line3;
 };
 const AdvertTexts* advertTexts(int language);
+
+// The about box, in Russian, Ukrainian and English only (nullptr for any other language).
+struct AboutTexts {
+    QString caption;
+    QString title;
+    QString versionPrefix;
+    QString description;     // lines separated by CR LF
+    QString authorOfFirst;   // puzzle 1: made by the team that makes the game
+    QString authorUnknown;   // every other puzzle
+};
+const AboutTexts* aboutTexts(int language);
 
 // A help file that cannot be found; names the file.
 QString missingHelpText(int language, const QString& path);

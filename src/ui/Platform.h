@@ -2,6 +2,7 @@
 // message boxes, dialogs, the clock, the screen and the settings.
 #pragma once
 
+#include <QImage>
 #include <QSizeF>
 #include <QString>
 
@@ -63,6 +64,12 @@ public:
     // Shows an existing help file at a context number (0: its beginning).
     virtual void showHelp(const QString& file, int context) = 0;
     virtual SettingsStore& settings() = 0;
+    // Prints one page on the default printer at the size it shows on screen. `render` draws the
+    // page at the printer's resolution, given in device pixels per page unit. False, with nothing
+    // printed, when there is no default printer or the printer fails.
+    virtual bool printPage(const std::function<QImage(qreal pixelsPerUnit)>& render) = 0;
+    // The full path of a program found on the search path; empty when there is none.
+    virtual QString findProgram(const QString& name) const = 0;
     // The folder of the results file: the program's folder when it can be written, otherwise the
     // per-user data folder, so an installed copy still keeps results.
     virtual QString dataFolder() const = 0;

@@ -12,6 +12,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -34,7 +37,8 @@ int RealPlatform::MsgBox(const QString& text, int flags, const QString& title, c
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
-    box.setText(text);
+    // Texts break their lines with CR LF or a lone CR; the box shows both as a new line.
+    box.setText(QString(text).replace("\r\n", "\n").replace('\r', '\n'));
     box.setIcon((flags & Msg::Information) ? QMessageBox::Information : QMessageBox::NoIcon);
     if (flags & Msg::RightToLeft)
         box.setLayoutDirection(Qt::RightToLeft);
@@ -121,6 +125,34 @@ QString RealPlatform::commandLine() const
     if (!args.isEmpty())
         args.removeFirst();
     return args.join(' ');
+}
+
+bool RealPlatform::printPage(const std::function<QImage(qreal)>& render)
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return false;
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName(ProgramTitle);
+    printer.setFullPage(false);
+    // A page unit is 14 twips on paper as on screen: the page prints at the size it shows.
+    const qreal pixelsPerUnit = printer.resolution() * TwipsPerPixel / 1440.0;
+    const QImage page = render(pixelsPerUnit);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    // A page larger than the sheet is made smaller to fit; any other prints at its own size.
+    QSizeF size(page.size());
+    const QSizeF sheet = printer.pageRect(QPrinter::DevicePixel).size();
+    if (size.width() > sheet.width() || size.height() > sheet.height())
+        size.scale(sheet, Qt::KeepAspectRatio);
+    painter.drawImage(QRectF(QPointF(0, 0), size), page);
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}
+
+QString RealPlatform::findProgram(const QString& name) const
+{
+    return QStandardPaths::findExecutable(name);
 }
 
 bool RealPlatform::startProgram(const QString& commandLine)

@@ -28,6 +28,8 @@ public:
     bool openUrl(const QString& url) override;
     void showHelp(const QString& file, int context) override;
     SettingsStore& settings() override { return settings_; }
+    bool printPage(const std::function<QImage(qreal pixelsPerUnit)>& render) override;
+    QString findProgram(const QString& name) const override;
     QString dataFolder() const override;
     const PasswordHasher& passwords() const override { return hasher_; }
     void endProgram(int code) override;

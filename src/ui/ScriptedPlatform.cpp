@@ -51,6 +51,20 @@ QSizeF ScriptedPlatform::screenTwips() const
     return s;
 }
 
+bool ScriptedPlatform::printPage(const std::function<QImage(qreal)>& render)
+{
+    if (!printerWorks)
+        return false;
+    printed.push_back(render(printPixelsPerUnit));
+    return true;
+}
+
+QString ScriptedPlatform::findProgram(const QString& name) const
+{
+    const auto found = programs.find(name);
+    return found == programs.end() ? QString() : found->second;
+}
+
 bool ScriptedPlatform::startProgram(const QString& commandLine)
 {
     started.push_back(commandLine);

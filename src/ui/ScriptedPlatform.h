@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <vector>
 
 #include "passwords/SodiumHasher.h"
@@ -40,6 +41,8 @@ public:
     bool openUrl(const QString& url) override;
     void showHelp(const QString& file, int context) override { helpShown.push_back({file, context}); }
     SettingsStore& settings() override { return settings_; }
+    bool printPage(const std::function<QImage(qreal pixelsPerUnit)>& render) override;
+    QString findProgram(const QString& name) const override;
     QString dataFolder() const override { return dataPath.isEmpty() ? folder : dataPath; }
     const PasswordHasher& passwords() const override { return hasher; }
     void endProgram(int code) override;
@@ -56,6 +59,9 @@ public:
     SodiumHasher hasher{SodiumHasher::Strength::Minimal}; // cheap enough for tests
     QString arguments;
     bool programsStart = true;
+    bool printerWorks = true;
+    qreal printPixelsPerUnit = 1.0;
+    std::map<QString, QString> programs; // found on the search path: name to path
 
     // Record.
     std::vector<Message> messages;
@@ -63,6 +69,7 @@ public:
     std::vector<QString> started;
     std::vector<QString> urls;
     std::vector<HelpRequest> helpShown;
+    std::vector<QImage> printed;
     bool ended = false;
     int endCode = 0;
     bool quitRequested = false;

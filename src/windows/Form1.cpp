@@ -22,6 +22,9 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -91,7 +94,12 @@ void Form1::buildMenus()
     menu_.printf_ = item(menu_.print1, t.printf);
     menu_.printft = item(menu_.print1, t.printft);
     menu_.printfr = item(menu_.print1, t.printfr);
-    menu_.printfr->setEnabled(false);
+    menu_.print1->addSeparator();
+    menu_.pdf = menu_.print1->addMenu(savePdfCaption(1));
+    menu_.pdfBlank = item(menu_.pdf, t.printf);
+    menu_.pdfCurrent = item(menu_.pdf, t.printft);
+    menu_.pdfSolved = item(menu_.pdf, t.printfr);
+    enableSolvedPrinting(false);
     menu_.mf->addSeparator();
     menu_.mq = item(menu_.mf, t.mq);
 
@@ -138,6 +146,13 @@ void Form1::buildMenus()
     connect(menu_.mLengGerm, &QAction::triggered, this, &Form1::mLengGerm_Click);
     connect(menu_.mld, &QAction::triggered, this, &Form1::mld_Click);
     connect(menu_.mtop, &QAction::triggered, this, &Form1::mtop_Click);
+    connect(menu_.printf_, &QAction::triggered, this, &Form1::printf_Click);
+    connect(menu_.printft, &QAction::triggered, this, &Form1::printft_Click);
+    connect(menu_.printfr, &QAction::triggered, this, &Form1::printfr_Click);
+    connect(menu_.pdfBlank, &QAction::triggered, this, [this] { savePdf(PrintModes::Blank); });
+    connect(menu_.pdfCurrent, &QAction::triggered, this, [this] { savePdf(PrintModes::Current); });
+    connect(menu_.pdfSolved, &QAction::triggered, this, [this] { savePdf(PrintModes::Solved); });
+    connect(menu_.mh2, &QAction::triggered, this, &Form1::mh2_Click);
 
     // F1 opens help wherever the focus is in the window.
     auto* help = new QAction(this);
@@ -187,7 +202,7 @@ void Form1::Form_Load()
     panel_->setUpPalette(m.ColorFlag == 255);
     buttons_.Back->setEnabled(false);
     CD1Filter = fixedText(FixedText::PuzzleFileFilter);
-    menu_.printfr->setEnabled(false);
+    enableSolvedPrinting(false);
     show();
     panel_->recordLoadTime();
     boardWidget()->setBoardSize(DesignedBoardWidth, DesignedBoardHeight);
@@ -321,6 +336,10 @@ void Form1::LengForm1()
         menu_.printf_->setText(t->printf);
         menu_.printft->setText(t->printft);
         menu_.printfr->setText(t->printfr);
+        menu_.pdf->setTitle(savePdfCaption(m.Language));
+        menu_.pdfBlank->setText(t->printf);
+        menu_.pdfCurrent->setText(t->printft);
+        menu_.pdfSolved->setText(t->printfr);
         menu_.mq->setText(t->mq);
         menu_.mser->setTitle(t->mser);
         menu_.mundo->setText(t->mundo);
@@ -515,6 +534,7 @@ void Form1::closeEvent(QCloseEvent* event)
     app.unloadLoadingWindow();
     app.unloadResultsWindow();
     app.unloadLoginDialog();
+    app.unloadAboutBox();
     app.unloadForm4();
     event->accept();
     // A window closed while its first drawing lets events run goes once the drawing is done.
@@ -587,7 +607,7 @@ void Form1::offerAnotherPuzzle()
 
 void Form1::onSolved()
 {
-    menu_.printfr->setEnabled(true);
+    enableSolvedPrinting(true);
     TOP1();
 }
 
@@ -616,6 +636,80 @@ void Form1::TOP1()
                            : QString::number(time.seconds) + fixedText(FixedText::SecondsOnly));
     app.platform().MsgBox(text, Msg::OKOnly);
     setEnabled(true);
+}
+
+// ---- Printing ----
+
+void Form1::enableSolvedPrinting(bool on)
+{
+    menu_.printfr->setEnabled(on);
+    menu_.pdfSolved->setEnabled(on);
+}
+
+void Form1::printCommand(int PrintMode)
+{
+    Platform& platform = app_.platform();
+    if (platform.MsgBox(fixedText(FixedText::PrintQuestion), Msg::OKCancel) != Msg::OK)
+        return;
+    const Module1& m = app_.state();
+    const Canvas& board = canvas();
+    const bool printed = platform.printPage([&](qreal pixelsPerUnit) {
+        printfor page(m, board, PrintMode, pixelsPerUnit);
+        page.Form_Load();
+        return page.canvas().image();
+    });
+    if (!printed)
+        platform.MsgBox(fixedText(FixedText::PrintFailed), Msg::OKOnly);
+}
+
+void Form1::savePdf(int PrintMode)
+{
+    App& app = app_;
+    const Module1& m = app.state();
+    QString path = app.platform().saveFileName(this, pdfFilter(m.Language), CD1InitDir,
+                                               "vemora-" + QString::number(puzzleNumber(m.PuzzleId)) + ".pdf");
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(".pdf", Qt::CaseInsensitive))
+        path += ".pdf";
+    // The page goes to a temporary file that replaces the named one only when it is whole.
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) {
+        constexpr int Resolution = 600;
+        const qreal pixelsPerUnit = Resolution * TwipsPerPixel / 1440.0;
+        printfor page(m, canvas(), PrintMode, pixelsPerUnit);
+        page.Form_Load();
+        const QImage& image = page.canvas().image();
+        QPdfWriter writer(&file);
+        writer.setResolution(Resolution);
+        writer.setCreator(ProgramTitle);
+        writer.setTitle(fixedText(FixedText::PrintTitle) + QString::number(puzzleNumber(m.PuzzleId)));
+        // An A4 sheet when the page fits on it, otherwise a sheet of the page's own size.
+        const QSizeF inches(page.width() * TwipsPerPixel / 1440.0 + 1.0, page.height() * TwipsPerPixel / 1440.0 + 1.0);
+        const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Inch);
+        writer.setPageSize(inches.width() <= a4.width() && inches.height() <= a4.height()
+                               ? QPageSize(QPageSize::A4)
+                               : QPageSize(inches, QPageSize::Inch, "Vemora"));
+        writer.setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
+        QPainter painter;
+        ok = painter.begin(&writer);
+        if (ok) {
+            painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size())), image);
+            ok = painter.end();
+        }
+        ok = ok && file.commit();
+    }
+    if (!ok)
+        app.platform().MsgBox(fromUtf8(messageText({MessageId::WriteFailed, {path.toStdString()}}, m.Language)),
+                              Msg::OKOnly);
+}
+
+void Form1::mh2_Click()
+{
+    const int language = app_.state().Language;
+    if (language >= 1 && language <= 3)
+        app_.showAboutBox();
 }
 
 void Form1::LoadTop2(int NUM)

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "board/BoardPanel.h"
+#include "print/printfor.h"
 
 class QAction;
 class QMenu;
@@ -32,6 +33,10 @@ struct Form1Menu {
     QAction* printf_ = nullptr; // Print › blank puzzle (the item "printf"; the name is C's)
     QAction* printft = nullptr; // Print › with the current marks
     QAction* printfr = nullptr; // Print › solved; enabled once the board is solved
+    QMenu* pdf = nullptr;       // Print › Save page as PDF, with the same three pages
+    QAction* pdfBlank = nullptr;
+    QAction* pdfCurrent = nullptr;
+    QAction* pdfSolved = nullptr; // enabled with printfr
     QAction* mq = nullptr;      // File › Quit
     QMenu* mser = nullptr;      // Option
     QAction* mundo = nullptr;   // Option › Undo
@@ -110,6 +115,14 @@ public:
     void mLengFran_Click() { chooseLanguage(4); }
     void mLengGerm_Click() { chooseLanguage(5); }
     void mld_Click();
+    // Printing on the default printer after a confirmation: blank, with the marks, solved.
+    void printf_Click() { printCommand(PrintModes::Blank); }
+    void printft_Click() { printCommand(PrintModes::Current); }
+    void printfr_Click() { printCommand(PrintModes::Solved); }
+    // The same page into a PDF file the player names.
+    void savePdf(int PrintMode);
+    // The about box, in Russian, Ukrainian and English; French and German have none.
+    void mh2_Click();
     // Starts one run of the window-icon animation.
     void startIconAnimation();
     void FormIco();
@@ -155,6 +168,9 @@ private:
     // puts back `before`.
     void save(QString before);
     void chooseLanguage(int language);
+    void printCommand(int PrintMode);
+    // Enables printing the solved picture, on paper and as a PDF.
+    void enableSolvedPrinting(bool on);
     // Unit of the clock label's size and the space the board needs, in units.
     QSize boardNeed() const;
 

@@ -1,0 +1,162 @@
+// The printed page of the current puzzle.
+#include "print/printfor.h"
+
+// own
+#include "state/GameRules.h"
+#include "ui/FixedTexts.h"
+#include "ui/Languages.h"
+
+// Std
+#include <algorithm>
+
+namespace vemora {
+
+namespace {
+// The design size of the page window, in twips, whose interior the sizing rule scales.
+constexpr double DesignWidthTwips = 4680;
+constexpr double DesignHeightTwips = 3195;
+constexpr int Pitch = 15;
+constexpr int Origin = 27;
+
+// Line k of the grid is 3 units wide when k is a multiple of five, centred on its place.
+void gridLine(Canvas& c, int k, int x1, int y1, int x2, int y2)
+{
+    if (k % 5 != 0) {
+        c.line(x1, y1, x2, y2, Colors::Black);
+        return;
+    }
+    if (x1 == x2)
+        c.box(x1 - 1, y1, x2 + 1, y2, Colors::Black);
+    else
+        c.box(x1, y1 - 1, x2, y2 + 1, Colors::Black);
+}
+
+void printAt(Canvas& c, int x, int y, const QString& text)
+{
+    c.setCurrentPoint(x, y);
+    c.print(text);
+}
+} // namespace
+
+printfor::printfor(const Module1& m, const Canvas& board, int mode, qreal pixelsPerUnit)
+    : m_(m), board_(board), PrintMode(mode), pixelsPerUnit_(pixelsPerUnit)
+{
+    canvas_.setBackColor(Colors::White);
+    canvas_.setFontName("Times New Roman");
+    canvas_.setFontSize(9);
+}
+
+void printfor::Form_Load()
+{
+    size();
+    canvas_.setForeColor(Colors::Black);
+    watermark(puzzleNumber(m_.PuzzleId));
+    canvas_.setFontName("times new roman");
+    canvas_.setFontSize(9);
+    canvas_.setFontItalic(false);
+    canvas_.setFontBold(false);
+    canvas_.setForeColor(Colors::Black);
+    grid();
+    clues();
+    printAt(canvas_, 2, 2, fixedText(FixedText::PrintTitle) + QString::number(puzzleNumber(m_.PuzzleId)));
+    marks();
+}
+
+void printfor::size()
+{
+    const int C = m_.ColCount, R = m_.RowCount, MR = m_.MaxRowClues, MC = m_.MaxColClues;
+    const double W = DesignWidthTwips / TwipsPerPixel;
+    const double H = DesignHeightTwips / TwipsPerPixel;
+    const int byRule = twipsToPixels((C + MR + 2) * W / 1.1);
+    const int byRuleH = twipsToPixels((R / 1.1 + MC + 2) * H);
+    // The rule gives the page's size from the puzzle's; the page never cuts off a clue, its
+    // outline or the thick right and bottom borders.
+    const int needW = Origin + Pitch * (C + MR) + 3;
+    const int needH = Origin + Pitch * (R + MC) + 3;
+    canvas_.resize(std::max(byRule, needW), std::max(byRuleH, needH), pixelsPerUnit_);
+    canvas_.clear();
+}
+
+void printfor::watermark(int N)
+{
+    const int C = m_.ColCount, R = m_.RowCount;
+    canvas_.setForeColor(Colors::GrayText);
+    canvas_.setFontName("times new roman");
+    canvas_.setFontItalic(true);
+    canvas_.setFontSize(30);
+    // The page's watermark is Russian whatever the player's language.
+    if (N == 1) {
+        const CreditTexts& t = *creditTexts(1);
+        printAt(canvas_, 117, 79, t.production);
+        printAt(canvas_, 124, 154, t.surname);
+        printAt(canvas_, 184, 229, t.firstName);
+    } else if (N != 2 && C > 18 && R > 8) {
+        const AdvertTexts& t = *advertTexts(1);
+        const int a = (C - 18) / 2;
+        const int b = (R - 8) / 2 + 3;
+        printAt(canvas_, Pitch * a + Origin, Pitch * b - 26, t.line1);
+        printAt(canvas_, Pitch * (a + 4) + Origin, Pitch * (b + 3) - 26, t.line2);
+        printAt(canvas_, Pitch * a + Origin, Pitch * (b + 6) - 26, t.line3);
+    }
+}
+
+void printfor::grid()
+{
+    const int C = m_.ColCount, R = m_.RowCount;
+    const int right = Pitch * C + Origin, bottom = Pitch * R + Origin;
+    canvas_.line(Origin, Origin, Origin, bottom, Colors::Black);
+    canvas_.line(Origin, Origin, right, Origin, Colors::Black);
+    for (int k = 1; k <= C; ++k)
+        gridLine(canvas_, k, Pitch * k + Origin, Origin, Pitch * k + Origin, bottom);
+    for (int k = 1; k <= R; ++k)
+        gridLine(canvas_, k, Origin, Pitch * k + Origin, right, Pitch * k + Origin);
+}
+
+void printfor::clues()
+{
+    const int C = m_.ColCount, R = m_.RowCount;
+    for (int j = 0; j < R && j < m_.RowClues.lineCount(); ++j)
+        for (int k = 0; k < m_.MaxRowClues && k < MaxRuns; ++k) {
+            const int length = m_.RowClues.at(k + 1, j + 1).length;
+            if (length == 0)
+                break;
+            const int x = Pitch * C + Origin + Pitch * k, y = Pitch * j + Origin;
+            printAt(canvas_, length > 9 ? x + 1 : x + 5, y + 1, QString::number(length));
+            canvas_.line(x, y, x + 15, y, Colors::Black);
+            canvas_.line(x, y + 15, x + 15, y + 15, Colors::Black);
+            canvas_.line(x + 15, y, x + 15, y + 15, Colors::Black);
+        }
+    for (int i = 0; i < C && i < m_.ColClues.lineCount(); ++i)
+        for (int k = 0; k < m_.MaxColClues && k < MaxRuns; ++k) {
+            const int length = m_.ColClues.at(k + 1, i + 1).length;
+            if (length == 0)
+                break;
+            const int x = Pitch * i + Origin, y = Pitch * R + Origin + Pitch * k;
+            printAt(canvas_, length > 9 ? x + 1 : x + 5, y, QString::number(length));
+            canvas_.line(x, y, x, y + 15, Colors::Black);
+            canvas_.line(x + 15, y, x + 15, y + 15, Colors::Black);
+            canvas_.line(x, y + 15, x + 15, y + 15, Colors::Black);
+        }
+}
+
+void printfor::marks()
+{
+    if (PrintMode != PrintModes::Current && PrintMode != PrintModes::Solved)
+        return;
+    for (int i = 0; i < m_.ColCount; ++i)
+        for (int j = 0; j < m_.RowCount; ++j) {
+            const int x = Pitch * i, y = Pitch * j;
+            const Color shown = board_.point(x + 32, y + 32);
+            if (PrintMode == PrintModes::Solved) {
+                if (shown == Colors::Black)
+                    canvas_.box(x + 27, y + 27, x + 42, y + 42, Colors::Black);
+            } else if (shown == Colors::Black) {
+                canvas_.box(x + 30, y + 30, x + 39, y + 39, Colors::Black);
+            } else if (shown == Colors::White) {
+                canvas_.line(x + 27, y + 27, x + 42, y + 42, Colors::Black);
+                canvas_.line(x + 42, y + 27, x + 27, y + 42, Colors::Black);
+            }
+        }
+}
+
+} // namespace vemora

@@ -1,0 +1,47 @@
+// The printed page of the current puzzle: the grid with thick lines every fifth line, the clue
+// numbers in outlined cells, the title, a watermark on some puzzles, and in mode 2 the player's
+// marks or in mode 3 the solved picture, both read back from the board's image.
+#pragma once
+
+#include "state/Module1.h"
+#include "ui/Toolkit.h"
+
+namespace vemora {
+
+// What a print command puts on the page.
+namespace PrintModes {
+inline constexpr int Blank = 1;   // grid and clues
+inline constexpr int Current = 2; // and the marks as they stand: black boxes, crosses for blanks
+inline constexpr int Solved = 3;  // and every black cell filled
+} // namespace PrintModes
+
+class printfor {
+public:
+    // `board` is the main window's image, read back for modes 2 and 3. The page is drawn at
+    // `pixelsPerUnit` device pixels per page unit, so a printer gets lines and digits at its
+    // own resolution.
+    printfor(const Module1& m, const Canvas& board, int PrintMode, qreal pixelsPerUnit = 1.0);
+
+    // Draws the whole page.
+    void Form_Load();
+
+    Canvas& canvas() { return canvas_; }
+    // The page's size in units; one unit is one logical pixel, 14 twips.
+    int width() const { return canvas_.width(); }
+    int height() const { return canvas_.height(); }
+
+private:
+    void size();
+    void watermark(int N);
+    void grid();
+    void clues();
+    void marks();
+
+    const Module1& m_;
+    const Canvas& board_;
+    int PrintMode;
+    qreal pixelsPerUnit_;
+    Canvas canvas_;
+};
+
+} // namespace vemora
