@@ -23,7 +23,7 @@ void checkDecoded(const vemora::DecodedLine& decoded)
         long long seconds = 0;
         if (!vemora::timeSeconds(decoded.entries[k].time, seconds) || seconds < 0)
             std::abort();
-        table.slots[k] = decoded.entries[k];
+        table.slot[k] = decoded.entries[k];
     }
     const vemora::DecodedLine again = vemora::DecodeTop(vemora::encodeTableLine(table, decoded.id));
     if (!again.ok || again.id != decoded.id || again.entries != decoded.entries)
