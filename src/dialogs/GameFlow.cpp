@@ -7,8 +7,8 @@
 #include "dialogs/Form3.h"
 #include "dialogs/Form4.h"
 #include "dialogs/Par1.h"
-#include "dialogs/frmAbout.h"
 #include "dialogs/formnew.h"
+#include "dialogs/frmAbout.h"
 #include "dialogs/kros_run.h"
 #include "ui/HelpViewer.h"
 #include "ui/Languages.h"
@@ -38,8 +38,8 @@ GameFlow::~GameFlow()
 
 void GameFlow::deleteWindows(QWidget* mainWindow)
 {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{about_, par1_, form3_, formnew_, form2_, mainWindow, krosRun_, form4_})
+    for (QWidget* w : std::initializer_list<QWidget*>{about_, par1_, form3_, formnew_, form2_, mainWindow,
+                                                      krosRun_, form4_})
         if (w) {
             w->setAttribute(Qt::WA_DeleteOnClose, false);
             delete w;

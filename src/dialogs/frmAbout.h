@@ -30,9 +30,9 @@ public:
     QLabel* picIcon = nullptr;
     QLabel* lblTitle = nullptr;
     QLabel* lblVersion = nullptr;
-    QLabel* lblDescription = nullptr;   // credits
-    QLabel* lblDisclaimer = nullptr;    // the author of the current puzzle
-    std::array<QFrame*, 2> Line1{};     // the etched separator: white under grey
+    QLabel* lblDescription = nullptr; // credits
+    QLabel* lblDisclaimer = nullptr;  // the author of the current puzzle
+    std::array<QFrame*, 2> Line1{};   // the etched separator: white under grey
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdSysInfo = nullptr;
 

@@ -84,7 +84,8 @@ QString fixedText(FixedText id)
     case FixedText::PrintQuestion:
         return "Печатать на ''Принтер по умолчанию''?";
     case FixedText::PrintFailed:
-        return "Печать невозможна!!! Устраните неисправность \r''Принтера по умолчанию'' и попробуйте ещё раз!";
+        return "Печать невозможна!!! Устраните неисправность \r''Принтера по умолчанию'' и попробуйте ещё "
+               "раз!";
     case FixedText::PrintTitle:
         return "Головоломка №";
     case FixedText::SysInfoUnavailable:

@@ -356,7 +356,8 @@ const AboutTexts* aboutTexts(int language)
              "        Всі головоломки перевірені!!!",
          "Цю головоломку вигадала команда Вемора", "Цю головоломку вигадав НЕВІДОМИЙ"},
         {"About Vemora", "Vemora", "Version ", "Production of the Vemora team",
-         "This crossword puzzle has thought up - Vemora team", "This crossword puzzle has thought up - Unknown"},
+         "This crossword puzzle has thought up - Vemora team",
+         "This crossword puzzle has thought up - Unknown"},
     }};
     return language >= 1 && language <= 3 ? &t[size_t(language - 1)] : nullptr;
 }

@@ -95,9 +95,9 @@ struct AboutTexts {
     QString caption;
     QString title;
     QString versionPrefix;
-    QString description;     // lines separated by CR LF
-    QString authorOfFirst;   // puzzle 1: made by the team that makes the game
-    QString authorUnknown;   // every other puzzle
+    QString description;   // lines separated by CR LF
+    QString authorOfFirst; // puzzle 1: made by the team that makes the game
+    QString authorUnknown; // every other puzzle
 };
 const AboutTexts* aboutTexts(int language);
 

@@ -22,13 +22,13 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QStyle>
 #include <QToolButton>
 
@@ -666,8 +666,9 @@ void Form1::savePdf(int PrintMode)
 {
     App& app = app_;
     const Module1& m = app.state();
-    QString path = app.platform().saveFileName(this, pdfFilter(m.Language), CD1InitDir,
-                                               "vemora-" + QString::number(puzzleNumber(m.PuzzleId)) + ".pdf");
+    QString path =
+        app.platform().saveFileName(this, pdfFilter(m.Language), CD1InitDir,
+                                    "vemora-" + QString::number(puzzleNumber(m.PuzzleId)) + ".pdf");
     if (path.isEmpty())
         return;
     if (!path.endsWith(".pdf", Qt::CaseInsensitive))
@@ -686,7 +687,8 @@ void Form1::savePdf(int PrintMode)
         writer.setCreator(ProgramTitle);
         writer.setTitle(fixedText(FixedText::PrintTitle) + QString::number(puzzleNumber(m.PuzzleId)));
         // An A4 sheet when the page fits on it, otherwise a sheet of the page's own size.
-        const QSizeF inches(page.width() * TwipsPerPixel / 1440.0 + 1.0, page.height() * TwipsPerPixel / 1440.0 + 1.0);
+        const QSizeF inches(page.width() * TwipsPerPixel / 1440.0 + 1.0,
+                            page.height() * TwipsPerPixel / 1440.0 + 1.0);
         const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Inch);
         writer.setPageSize(inches.width() <= a4.width() && inches.height() <= a4.height()
                                ? QPageSize(QPageSize::A4)
@@ -701,8 +703,8 @@ void Form1::savePdf(int PrintMode)
         ok = ok && file.commit();
     }
     if (!ok)
-        app.platform().MsgBox(fromUtf8(messageText({MessageId::WriteFailed, {path.toStdString()}}, m.Language)),
-                              Msg::OKOnly);
+        app.platform().MsgBox(
+            fromUtf8(messageText({MessageId::WriteFailed, {path.toStdString()}}, m.Language)), Msg::OKOnly);
 }
 
 void Form1::mh2_Click()

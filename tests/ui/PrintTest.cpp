@@ -131,10 +131,12 @@ TEST_F(PrintTest, TheCurrentPageShowsBlackMarksAndCrossesAndTheSolvedPageFillsBl
     EXPECT_TRUE(black(current, b.x() + 30, b.y() + 30) && black(current, b.x() + 39, b.y() + 39));
     EXPECT_TRUE(white(current, b.x() + 29, b.y() + 34)); // the box leaves a margin
     const QPoint cross = cell(3, 1);
-    EXPECT_TRUE(black(current, cross.x() + 30, cross.y() + 30) && black(current, cross.x() + 39, cross.y() + 30));
+    EXPECT_TRUE(black(current, cross.x() + 30, cross.y() + 30) &&
+                black(current, cross.x() + 39, cross.y() + 30));
     EXPECT_TRUE(white(current, cross.x() + 34, cross.y() + 30));
     for (QPoint colour : {cell(2, 1), cell(1, 2), cell(4, 2)})
-        EXPECT_TRUE(white(current, colour.x() + 34, colour.y() + 34) && white(current, colour.x() + 30, colour.y() + 30));
+        EXPECT_TRUE(white(current, colour.x() + 34, colour.y() + 34) &&
+                    white(current, colour.x() + 30, colour.y() + 30));
 
     const QImage solved = page(f, PrintModes::Solved);
     EXPECT_TRUE(black(solved, b.x() + 28, b.y() + 28) && black(solved, b.x() + 41, b.y() + 41));
@@ -147,7 +149,8 @@ TEST_F(PrintTest, TheWatermarkDependsOnThePuzzleNumberAndSize)
     struct Case {
         int number, rows, cols;
         bool mark;
-    } cases[] = {{7, 14, 22, true}, {7, 14, 18, false}, {7, 8, 22, false}, {2, 14, 22, false}, {1, 6, 6, true}};
+    } cases[] = {
+        {7, 14, 22, true}, {7, 14, 18, false}, {7, 8, 22, false}, {2, 14, 22, false}, {1, 6, 6, true}};
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.number << " " << k.rows << "x" << k.cols);
         Form1& f = showBoard(k.number, picture(k.rows, k.cols, 2));
@@ -248,7 +251,8 @@ TEST_F(PrintTest, SystemInformationStartsTheFirstProgramFoundOrSaysItIsUnavailab
     ASSERT_FALSE(platform->messages.empty());
     EXPECT_EQ(platform->messages.back().text, "System Information Is Unavailable At This Time");
 
-    platform->programs = {{"gnome-system-monitor", "/usr/bin/gnome-system-monitor"}, {"hardinfo", "/usr/bin/hardinfo"}};
+    platform->programs = {{"gnome-system-monitor", "/usr/bin/gnome-system-monitor"},
+                          {"hardinfo", "/usr/bin/hardinfo"}};
     about->StartSysInfo();
     ASSERT_EQ(platform->started.size(), 1u);
     EXPECT_EQ(platform->started[0], "\"/usr/bin/hardinfo\"");
