@@ -60,6 +60,11 @@ void BoardWidget::mousePressEvent(QMouseEvent* event)
                    event->position().y());
 }
 
+void BoardWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
 void BoardWidget::mouseMoveEvent(QMouseEvent* event)
 {
     int buttons = 0;

@@ -26,6 +26,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // The second click of a double-click is no new press: a Shift double-click must not run its
+    // line step twice and lose the line's undo record.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     Canvas canvas_;

@@ -259,6 +259,9 @@ LoadResult LoadFileSub(Module1& m, const std::filesystem::path& FileName, const 
     Module1 next = m;
     next.PuzzleCount = static_cast<int16_t>(*number);
     const std::string numberBox = std::to_string(*number);
+    // The number box shows the file's puzzle from here on, also when the screen check refuses it.
+    if (numberText)
+        *numberText = numberBox;
     LoadResult opened = OpenData(next, numberBox, ctx);
     if (!opened.ok())
         return opened;
@@ -286,8 +289,6 @@ LoadResult LoadFileSub(Module1& m, const std::filesystem::path& FileName, const 
     }
 
     m = std::move(next);
-    if (numberText)
-        *numberText = numberBox;
     return {};
 }
 

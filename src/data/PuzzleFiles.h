@@ -65,7 +65,7 @@ struct LoadContext {
 LoadResult OpenData(Module1& m, const std::string& numberText, const LoadContext& ctx);
 
 // Loads a single-puzzle file: the puzzle from the collection, then the marks and the clock.
-// On success `numberText` receives the puzzle number for the number box. Nothing in `m`
+// `numberText` receives the puzzle number for the number box as soon as the file names one. Nothing in `m`
 // changes unless the result is Loaded.
 LoadResult LoadFileSub(Module1& m, const std::filesystem::path& FileName, const LoadContext& ctx,
                        std::string* numberText = nullptr);

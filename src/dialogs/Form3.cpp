@@ -210,7 +210,9 @@ bool Form3::showRanking()
 
 void Form3::reportDamaged()
 {
-    app_.platform().MsgBox(fixedText(FixedText::ResultsDamaged), Msg::OKOnly);
+    // Loaded hidden to compare a new time, the window speaks over the main window.
+    app_.platform().MsgBox(isVisible() ? static_cast<QWidget*>(this) : app_.mainWindowWidget(),
+                           fixedText(FixedText::ResultsDamaged), Msg::OKOnly);
     app_.unloadResultsWindow();
 }
 

@@ -78,11 +78,25 @@ std::filesystem::path GameFlow::collectionPath() const
     return std::filesystem::path(programFile(CollectionFileName).toStdU16String());
 }
 
-void GameFlow::showHelp(const QString& file, int context)
+QWidget* GameFlow::messageParent(QWidget* asked) const
 {
+    if (asked)
+        return asked;
+    QWidget* active = QApplication::activeWindow();
+    if (active && !qobject_cast<HelpViewer*>(active))
+        return active;
+    for (QWidget* w : std::initializer_list<QWidget*>{krosRun_, mainWindowWidget(), form4_})
+        if (w && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+void GameFlow::showHelp(const QString& file, int context, QWidget* parent)
+{
+    QWidget* speaker = messageParent(parent);
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
         const QString name = file.isEmpty() ? programFile(menuHelpFile(m_.Language)) : file;
-        platform_.MsgBox(missingHelpText(m_.Language, name), Msg::OKOnly);
+        platform_.MsgBox(speaker, missingHelpText(m_.Language, name), Msg::OKOnly);
         return;
     }
     platform_.showHelp(file, context);
@@ -111,8 +125,10 @@ void GameFlow::showSelection(bool modal)
     kros_run* d = krosRun_;
     if (!d)
         return;
-    if (modal)
+    if (modal) {
+        attachToMainWindow(d);
         d->setWindowModality(Qt::ApplicationModal);
+    }
     d->show();
     d->raise();
     d->activateWindow();
@@ -156,8 +172,9 @@ void GameFlow::unloadLoadingWindow()
     }
 }
 
-LoadContext GameFlow::loadContext()
+LoadContext GameFlow::loadContext(QWidget* parent)
 {
+    QWidget* speaker = messageParent(parent);
     LoadContext ctx;
     ctx.collection = collectionPath();
     ctx.clock = &platform_.clock();
@@ -165,8 +182,9 @@ LoadContext GameFlow::loadContext()
         const QSizeF s = platform_.screenTwips();
         return ScreenTwips{s.width(), s.height()};
     };
-    ctx.screen.ask = [this](const Message& message) {
-        switch (platform_.MsgBox(fromUtf8(messageText(message, m_.Language)), Msg::AbortRetryIgnore)) {
+    ctx.screen.ask = [this, speaker](const Message& message) {
+        switch (
+            platform_.MsgBox(speaker, fromUtf8(messageText(message, m_.Language)), Msg::AbortRetryIgnore)) {
         case Msg::Retry:
             return ScreenAnswer::Retry;
         case Msg::Ignore:
@@ -175,44 +193,48 @@ LoadContext GameFlow::loadContext()
             return ScreenAnswer::Abort;
         }
     };
-    ctx.report = [this](const Message& message) {
-        platform_.MsgBox(fromUtf8(messageText(message, m_.Language)), Msg::OKOnly);
+    ctx.report = [this, speaker](const Message& message) {
+        platform_.MsgBox(speaker, fromUtf8(messageText(message, m_.Language)), Msg::OKOnly);
     };
     return ctx;
 }
 
-LoadResult GameFlow::openPuzzle(const std::string& numberText)
+LoadResult GameFlow::openPuzzle(const std::string& numberText, QWidget* parent)
 {
-    LoadResult r = OpenData(m_, numberText, loadContext());
+    LoadResult r = OpenData(m_, numberText, loadContext(parent));
     if (!r.ok())
-        reportLoadFailure(r);
+        reportLoadFailure(r, parent);
     return r;
 }
 
-LoadResult GameFlow::loadPuzzleFile(const QString& path, std::string* numberText)
+LoadResult GameFlow::loadPuzzleFile(const QString& path, std::string* numberText, QWidget* parent)
 {
-    LoadResult r = LoadFileSub(m_, std::filesystem::path(path.toStdU16String()), loadContext(), numberText);
+    LoadResult r =
+        LoadFileSub(m_, std::filesystem::path(path.toStdU16String()), loadContext(parent), numberText);
     if (!r.ok()) {
-        reportLoadFailure(r);
+        reportLoadFailure(r, parent);
         return r;
     }
     showMainWindow();
     return r;
 }
 
-void GameFlow::reportLoadFailure(const LoadResult& result)
+void GameFlow::reportLoadFailure(const LoadResult& result, QWidget* parent)
 {
+    QWidget* speaker = messageParent(parent);
     switch (result.status) {
     case LoadStatus::Loaded:
     case LoadStatus::Aborted:
         return;
     case LoadStatus::Damaged:
-        platform_.MsgBox(fromUtf8(messageText({MessageId::DamagedCollection}, m_.Language)), Msg::OKOnly);
+        platform_.MsgBox(speaker, fromUtf8(messageText({MessageId::DamagedCollection}, m_.Language)),
+                         Msg::OKOnly);
         endProgram(1);
         return;
     case LoadStatus::Missing:
         if (!std::filesystem::is_regular_file(collectionPath())) {
-            platform_.MsgBox(fromUtf8(messageText({MessageId::CollectionMissing,
+            platform_.MsgBox(speaker,
+                             fromUtf8(messageText({MessageId::CollectionMissing,
                                                    {programFile(CollectionFileName).toStdString()}},
                                                   m_.Language)),
                              Msg::OKOnly);
@@ -222,6 +244,7 @@ void GameFlow::reportLoadFailure(const LoadResult& result)
         [[fallthrough]];
     case LoadStatus::BadPuzzleFile:
         platform_.MsgBox(
+            speaker,
             fromUtf8(messageText(result.message.empty() ? Message(MessageId::PuzzleFileUnreadable)
                                                         : result.message,
                                  m_.Language)),

@@ -45,8 +45,11 @@ public:
 
     // The help file that F1 and the Help menu open.
     QString applicationHelpFile;
-    // Opens a help file at a context; a missing file gets a message naming it.
-    void showHelp(const QString& file, int context);
+    // Opens a help file at a context; a missing file gets a message naming it, over `parent`.
+    void showHelp(const QString& file, int context, QWidget* parent = nullptr);
+    // The window a message of the program belongs to: `asked` when given, otherwise the window
+    // the player is using.
+    QWidget* messageParent(QWidget* asked = nullptr) const;
 
     // Windows. Each unload runs the window's closing steps; a loaded window is not always shown.
     Form4* form4() const;
@@ -105,12 +108,13 @@ public:
     virtual bool isMainWindow(const QObject* window) const = 0;
 
     // Reading puzzles. `numberText` as the number box holds it.
-    LoadContext loadContext();
-    LoadResult openPuzzle(const std::string& numberText);
+    // Messages while loading speak over `parent` (the window the player is using when null).
+    LoadContext loadContext(QWidget* parent = nullptr);
+    LoadResult openPuzzle(const std::string& numberText, QWidget* parent = nullptr);
     // A single-puzzle file; on success the main window shows it. Returns the core's result.
-    LoadResult loadPuzzleFile(const QString& path, std::string* numberText);
+    LoadResult loadPuzzleFile(const QString& path, std::string* numberText, QWidget* parent = nullptr);
     // Tells the player about a failed load. A damaged or missing collection ends the program.
-    void reportLoadFailure(const LoadResult& result);
+    void reportLoadFailure(const LoadResult& result, QWidget* parent = nullptr);
 
     void endProgram(int code);
     // Ends the program when none of its windows is left.

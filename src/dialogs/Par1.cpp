@@ -91,7 +91,7 @@ void Par1::cmdOK_Click()
     case EntryCheck::Empty:
         return;
     case EntryCheck::Forbidden:
-        app_.platform().MsgBox(fixedText(FixedText::ForbiddenCharacters), Msg::OKOnly);
+        app_.platform().MsgBox(this, fixedText(FixedText::ForbiddenCharacters), Msg::OKOnly);
         return;
     case EntryCheck::Ok:
         break;
@@ -108,11 +108,11 @@ void Par1::cmdOK_Click()
     time.seconds = m.SolveSeconds;
     const PlaceOutcome outcome =
         placeResult(results->table(), name, password, time, app_.platform().passwords(), [this] {
-            return app_.platform().MsgBox(fixedText(FixedText::NameExists), Msg::OKCancel) == Msg::OK;
+            return app_.platform().MsgBox(this, fixedText(FixedText::NameExists), Msg::OKCancel) == Msg::OK;
         });
     switch (outcome) {
     case PlaceOutcome::WrongPassword:
-        app_.platform().MsgBox(fixedText(FixedText::WrongPassword), Msg::OKOnly);
+        app_.platform().MsgBox(this, fixedText(FixedText::WrongPassword), Msg::OKOnly);
         txtPassword->setFocus();
         txtPassword->home(false);
         txtPassword->end(true);
@@ -128,7 +128,7 @@ void Par1::cmdOK_Click()
     const SaveTopResult saved = app_.saveResults(results->table());
     if (!saved.ok) {
         // The file keeps its old table; so does the window, and the player may try again.
-        app_.platform().MsgBox(fromUtf8(messageText(saved.message, m.Language)), Msg::OKOnly);
+        app_.platform().MsgBox(this, fromUtf8(messageText(saved.message, m.Language)), Msg::OKOnly);
         results->LoadTop2(puzzleNumber(m.PuzzleId));
         return;
     }

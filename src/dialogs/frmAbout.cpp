@@ -118,7 +118,7 @@ void frmAbout::StartSysInfo()
         if (!found.isEmpty() && platform.startProgram('"' + found + '"'))
             return;
     }
-    platform.MsgBox(fixedText(FixedText::SysInfoUnavailable), Msg::OKOnly);
+    platform.MsgBox(this, fixedText(FixedText::SysInfoUnavailable), Msg::OKOnly);
 }
 
 bool GetKeyValue(KeyRoot root, const QString& KeyName, const QString& SubKeyRef, QString& KeyVal)

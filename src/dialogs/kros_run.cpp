@@ -131,7 +131,7 @@ bool kros_run::Form_Load()
         }
         LoadAborted = false;
         std::string number;
-        const LoadResult r = app_.loadPuzzleFile(pathFromCommandLine(commandLine), &number);
+        const LoadResult r = app_.loadPuzzleFile(pathFromCommandLine(commandLine), &number, this);
         if (r.ok() || app_.ended())
             return false;
         if (r.status == LoadStatus::Aborted)
@@ -143,7 +143,7 @@ bool kros_run::Form_Load()
 
     const CountResult counted = countPuzzles(app_.collectionPath());
     if (!counted.result.ok()) {
-        app_.reportLoadFailure(counted.result);
+        app_.reportLoadFailure(counted.result, this);
         if (app_.ended())
             return false;
     }
@@ -221,7 +221,7 @@ void kros_run::Command1_Click()
     }
     if (n > 0 && n <= m.PuzzleCount) {
         LoadAborted = false;
-        const LoadResult r = app_.openPuzzle(me1->text().toStdString());
+        const LoadResult r = app_.openPuzzle(me1->text().toStdString(), this);
         if (r.status == LoadStatus::Aborted)
             LoadAborted = true;
         if (!r.ok())
@@ -232,7 +232,8 @@ void kros_run::Command1_Click()
         return;
     }
     if (isLanguage(m.Language))
-        app_.platform().MsgBox(outOfRangeText(m.Language) + QString::number(m.PuzzleCount), Msg::OKOnly);
+        app_.platform().MsgBox(this, outOfRangeText(m.Language) + QString::number(m.PuzzleCount),
+                               Msg::OKOnly);
 }
 
 void kros_run::Command2_Click()
@@ -248,9 +249,11 @@ void kros_run::Command3_Click()
         return;
     LoadAborted = false;
     std::string number;
-    const LoadResult r = app_.loadPuzzleFile(path, &number);
+    const LoadResult r = app_.loadPuzzleFile(path, &number, this);
     if (r.status == LoadStatus::Aborted)
         LoadAborted = true;
+    if (!r.ok() && !number.empty() && !app_.ended())
+        setNumber(QString::fromStdString(number));
 }
 
 void kros_run::me1_GotFocus()
@@ -322,7 +325,7 @@ bool kros_run::eventFilter(QObject* watched, QEvent* event)
 void kros_run::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
-        app_.showHelp(app_.applicationHelpFile, 0);
+        app_.showHelp(app_.applicationHelpFile, 0, this);
         return;
     }
     QDialog::keyPressEvent(event);

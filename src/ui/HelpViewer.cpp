@@ -3,6 +3,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
@@ -32,6 +34,14 @@ bool HelpViewer::showFile(const QString& file, int context)
     browser_->setHtml(QString::fromUtf8(f.readAll()));
     setWindowTitle(browser_->documentTitle().isEmpty() ? QFileInfo(file).fileName()
                                                        : browser_->documentTitle());
+    if (!isVisible()) {
+        // The window opens whole inside the screen's free area, beside the game's windows.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect free = screen->availableGeometry();
+            resize(size().boundedTo(free.size() - QSize(40, 60)));
+            move(free.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
     show();
     raise();
     activateWindow();

@@ -64,7 +64,7 @@ QString outOfRangeText(int language)
     case 4:
         return "Introduisent numéro du casse-tête de 1 jusqu'à";
     case 5:
-        return QString("Ein") + QChar(4) + "setzen Sie Nummer der Denkaufgabe von 1 bis zu";
+        return "Einsetzen Sie Nummer der Denkaufgabe von 1 bis zu";
     default:
         return {};
     }
@@ -255,6 +255,10 @@ QString menuHelpFile(int language)
         return "vemora-ukr.hlp";
     case 3:
         return "vemora-engl.hlp";
+    case 4:
+        return "vemora-Fran.hlp";
+    case 5:
+        return "vemora-Germ.hlp";
     default:
         return "vemora-rus.hlp";
     }
@@ -380,7 +384,7 @@ QString missingHelpText(int language, const QString& path)
 
 QString makerWebAddress()
 {
-    return "https://vemora.example.org/";
+    return QStringLiteral(VEMORA_WEB_ADDRESS);
 }
 
 } // namespace vemora

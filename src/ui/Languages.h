@@ -104,7 +104,8 @@ const AboutTexts* aboutTexts(int language);
 // A help file that cannot be found; names the file.
 QString missingHelpText(int language, const QString& path);
 
-// The maker's web page, the caption of its menu item.
+// The maker's web page, the caption of its menu item: a setting of the build (VEMORA_WEB_ADDRESS);
+// empty when the build names none, and the item is then hidden.
 QString makerWebAddress();
 
 } // namespace vemora

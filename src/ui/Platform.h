@@ -41,9 +41,10 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // A modal message box; `flags` combines the Msg values. The Help button opens `helpFile`
-    // at `context` and leaves the box open. Returns the button pressed.
-    virtual int MsgBox(const QString& text, int flags, const QString& title = ProgramTitle,
+    // A modal message box over `parent`, the window that asks (centred on it and kept above
+    // it); `flags` combines the Msg values. The Help button opens `helpFile` at `context` and
+    // leaves the box open. Returns the button pressed.
+    virtual int MsgBox(QWidget* parent, const QString& text, int flags, const QString& title = ProgramTitle,
                        const QString& helpFile = {}, int context = 0) = 0;
     // The chosen path, or empty when the player cancels. `filter` is "Description|*.ext|...".
     virtual QString openFileName(QWidget* parent, const QString& filter, const QString& folder) = 0;

@@ -32,10 +32,13 @@ RealPlatform::~RealPlatform()
     delete help_;
 }
 
-int RealPlatform::MsgBox(const QString& text, int flags, const QString& title, const QString& helpFile,
-                         int context)
+int RealPlatform::MsgBox(QWidget* parent, const QString& text, int flags, const QString& title,
+                         const QString& helpFile, int context)
 {
-    QMessageBox box(QApplication::activeWindow());
+    // A box belongs to a window the player can see; a hidden one would leave it to the desktop.
+    QWidget* owner =
+        parent && parent->window()->isVisible() ? parent->window() : QApplication::activeWindow();
+    QMessageBox box(owner);
     box.setWindowTitle(title);
     // Texts break their lines with CR LF or a lone CR; the box shows both as a new line.
     box.setText(QString(text).replace("\r\n", "\n").replace('\r', '\n'));

@@ -15,7 +15,7 @@ public:
     RealPlatform();
     ~RealPlatform() override;
 
-    int MsgBox(const QString& text, int flags, const QString& title, const QString& helpFile,
+    int MsgBox(QWidget* parent, const QString& text, int flags, const QString& title, const QString& helpFile,
                int context) override;
     QString openFileName(QWidget* parent, const QString& filter, const QString& folder) override;
     QString saveFileName(QWidget* parent, const QString& filter, const QString& folder,

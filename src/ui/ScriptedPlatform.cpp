@@ -5,10 +5,10 @@
 
 namespace vemora {
 
-int ScriptedPlatform::MsgBox(const QString& text, int flags, const QString& title, const QString& helpFile,
-                             int context)
+int ScriptedPlatform::MsgBox(QWidget* parent, const QString& text, int flags, const QString& title,
+                             const QString& helpFile, int context)
 {
-    messages.push_back({text, flags, title, helpFile, context});
+    messages.push_back({parent, text, flags, title, helpFile, context});
     if (pressHelp && (flags & Msg::HelpButton) && onHelpButton)
         onHelpButton(helpFile, context);
     if (!answers.empty()) {

@@ -14,6 +14,7 @@ namespace vemora {
 class ScriptedPlatform final : public Platform {
 public:
     struct Message {
+        const QWidget* parent = nullptr; // compared only, never used
         QString text;
         int flags = 0;
         QString title;
@@ -28,7 +29,7 @@ public:
     // `settings` is the store the program reads and writes; the platform does not own it.
     explicit ScriptedPlatform(SettingsStore& settings) : settings_(settings) {}
 
-    int MsgBox(const QString& text, int flags, const QString& title, const QString& helpFile,
+    int MsgBox(QWidget* parent, const QString& text, int flags, const QString& title, const QString& helpFile,
                int context) override;
     QString openFileName(QWidget*, const QString& filter, const QString& folder) override;
     QString saveFileName(QWidget*, const QString& filter, const QString& folder,

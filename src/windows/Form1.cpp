@@ -129,8 +129,10 @@ void Form1::buildMenus()
     menu_.mh = menuBar()->addMenu(t.mh);
     menu_.hm1 = item(menu_.mh, t.hm1);
     menu_.mh2 = item(menu_.mh, t.mh2);
-    menu_.mh->addSeparator();
+    QAction* webSeparator = menu_.mh->addSeparator();
     menu_.minet = item(menu_.mh, makerWebAddress());
+    webSeparator->setVisible(!makerWebAddress().isEmpty());
+    menu_.minet->setVisible(!makerWebAddress().isEmpty());
 
     connect(menu_.mL, &QAction::triggered, this, &Form1::ml_Click);
     connect(menu_.ms1, &QAction::triggered, this, &Form1::ms1_Click);
@@ -216,7 +218,7 @@ void Form1::Form_Load()
         return;
     panel_->startClock();
     if (m.ColorFlag == 255)
-        app.platform().MsgBox(fixedText(FixedText::ColourPuzzle),
+        app.platform().MsgBox(this, fixedText(FixedText::ColourPuzzle),
                               Msg::RightToLeft + Msg::HelpButton + Msg::Information,
                               fixedText(FixedText::ColourPuzzleTitle), fromUtf8(m.HelpFile), 1200);
 }
@@ -386,13 +388,14 @@ void Form1::mq_Click()
 
 void Form1::hm1_Click()
 {
-    app_.showHelp(app_.applicationHelpFile, 0);
+    app_.showHelp(app_.applicationHelpFile, 0, this);
 }
 
 void Form1::minet_Click()
 {
     // A missing browser is not the player's problem: nothing is said.
-    app_.platform().openUrl(makerWebAddress());
+    if (!makerWebAddress().isEmpty())
+        app_.platform().openUrl(makerWebAddress());
 }
 
 void Form1::chooseLanguage(int language)
@@ -448,7 +451,7 @@ void Form1::save(QString before)
     }
     const int cut = lastSeparator(SavePath);
     const QString folder = SavePath.left(cut + 1);
-    const QString fileName = SavePath.mid(cut + 1);
+    QString fileName = SavePath.mid(cut + 1);
 
     if (namesCollection(fileName)) {
         // The chosen collection is read as it is named; the program's own one is replaced.
@@ -456,7 +459,7 @@ void Form1::save(QString before)
             appendToCollection(m, std::filesystem::path(SavePath.toStdU16String()), app.collectionPath());
         if (!r.ok) {
             SavePath = before;
-            app.platform().MsgBox(fromUtf8(messageText(r.message, m.Language)), Msg::OKOnly);
+            app.platform().MsgBox(this, fromUtf8(messageText(r.message, m.Language)), Msg::OKOnly);
             return;
         }
         setWindowTitle(fixedText(FixedText::AddedTitle) + QString::number(m.PuzzleCount));
@@ -464,14 +467,17 @@ void Form1::save(QString before)
     }
 
     // Only the file name is lower-cased: the folder is the one the player chose, and on a
-    // file system that tells capitals apart "Puzzles" is not "puzzles".
+    // file system that tells capitals apart "Puzzles" is not "puzzles". A name typed without an
+    // extension gets ".krs", so the Load dialog finds it again.
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += ".krs";
     SavePath = folder + fileName.toLower();
     const SaveResult r =
         savePuzzleFile(m, std::filesystem::path(SavePath.toStdU16String()), app.platform().clock());
     if (!r.ok) {
         // Nothing was replaced: the earlier file and the earlier path stay.
         SavePath = before;
-        app.platform().MsgBox(fromUtf8(messageText(r.message, m.Language)), Msg::OKOnly);
+        app.platform().MsgBox(this, fromUtf8(messageText(r.message, m.Language)), Msg::OKOnly);
         return;
     }
     if (isLanguage(m.Language))
@@ -483,8 +489,8 @@ void Form1::save(QString before)
 void Form1::Command1_Click()
 {
     App& app = app_;
-    vemora::Command1_Click(app.state(), [&app](const Message& message) {
-        app.platform().MsgBox(fromUtf8(messageText(message, app.state().Language)), Msg::OKOnly);
+    vemora::Command1_Click(app.state(), [this, &app](const Message& message) {
+        app.platform().MsgBox(this, fromUtf8(messageText(message, app.state().Language)), Msg::OKOnly);
     });
     // Laid out again from the designed board, as a freshly loaded window is: sizing from the
     // current board would grow the window at every press.
@@ -601,7 +607,7 @@ void Form1::connectBoard()
 
 void Form1::offerAnotherPuzzle()
 {
-    if (app_.platform().MsgBox(fixedText(FixedText::LoadAnother), Msg::OKCancel) == Msg::OK)
+    if (app_.platform().MsgBox(this, fixedText(FixedText::LoadAnother), Msg::OKCancel) == Msg::OK)
         F1_Click();
 }
 
@@ -616,7 +622,7 @@ void Form1::TOP1()
     App& app = app_;
     Module1& m = app.state();
     if (m.StartTime == 0) {
-        app.platform().MsgBox(fixedText(FixedText::Congratulation), Msg::OKOnly);
+        app.platform().MsgBox(this, fixedText(FixedText::Congratulation), Msg::OKOnly);
         return;
     }
     const SolveTime time = solveTime(m.StartTime, app.platform().clock().secondsSinceMidnight());
@@ -634,7 +640,7 @@ void Form1::TOP1()
         (time.minutes != 0 ? QString::number(time.minutes) + fixedText(FixedText::MinutesAnd) +
                                  QString::number(time.seconds) + fixedText(FixedText::SecondsAfter)
                            : QString::number(time.seconds) + fixedText(FixedText::SecondsOnly));
-    app.platform().MsgBox(text, Msg::OKOnly);
+    app.platform().MsgBox(this, text, Msg::OKOnly);
     setEnabled(true);
 }
 
@@ -649,7 +655,7 @@ void Form1::enableSolvedPrinting(bool on)
 void Form1::printCommand(int PrintMode)
 {
     Platform& platform = app_.platform();
-    if (platform.MsgBox(fixedText(FixedText::PrintQuestion), Msg::OKCancel) != Msg::OK)
+    if (platform.MsgBox(this, fixedText(FixedText::PrintQuestion), Msg::OKCancel) != Msg::OK)
         return;
     const Module1& m = app_.state();
     const Canvas& board = canvas();
@@ -659,7 +665,7 @@ void Form1::printCommand(int PrintMode)
         return page.canvas().image();
     });
     if (!printed)
-        platform.MsgBox(fixedText(FixedText::PrintFailed), Msg::OKOnly);
+        platform.MsgBox(this, fixedText(FixedText::PrintFailed), Msg::OKOnly);
 }
 
 void Form1::savePdf(int PrintMode)
@@ -704,7 +710,8 @@ void Form1::savePdf(int PrintMode)
     }
     if (!ok)
         app.platform().MsgBox(
-            fromUtf8(messageText({MessageId::WriteFailed, {path.toStdString()}}, m.Language)), Msg::OKOnly);
+            this, fromUtf8(messageText({MessageId::WriteFailed, {path.toStdString()}}, m.Language)),
+            Msg::OKOnly);
 }
 
 void Form1::mh2_Click()

@@ -104,7 +104,7 @@ TEST_F(SelectionTest, OutOfRangeNumbersGiveTheMessageOfTheLanguage)
         {1, "53", "Введите номер головоломки от 1 до 52"},
         {3, "999", "Insert Number Crossword  1 ... 52"},
         {4, "60", "Introduisent numéro du casse-tête de 1 jusqu'à52"},
-        {5, "0", QString("Ein") + QChar(4) + "setzen Sie Nummer der Denkaufgabe von 1 bis zu52"},
+        {5, "0", "Einsetzen Sie Nummer der Denkaufgabe von 1 bis zu52"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);

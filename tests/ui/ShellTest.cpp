@@ -14,6 +14,7 @@
 #include "board/Watermark.h"
 #include "ui/HelpViewer.h"
 #include "ui/Icons.h"
+#include "ui/Languages.h"
 #include "ui/RealPlatform.h"
 #include "windows/Form1.h"
 
@@ -104,9 +105,18 @@ TEST_F(ShellTest, MainWindowRelabelsInEveryLanguage)
     EXPECT_EQ(f.menu().printfr->text(), "Déviné");
     EXPECT_EQ(f.menu().mtop->text(), "Résultats");
     EXPECT_EQ(setting("leng"), "4");
-    // The menu points help at the Russian file in French and German.
-    EXPECT_EQ(app->applicationHelpFile, app->programFile("vemora-rus.hlp"));
+    // The menu points help at the language's own file, as the selection dialog does.
+    EXPECT_EQ(app->applicationHelpFile, app->programFile("vemora-Fran.hlp"));
+    {
+        QFile french(dir.filePath("vemora-Fran.hlp"));
+        ASSERT_TRUE(french.open(QIODevice::WriteOnly));
+    }
+    platform->helpShown.clear();
+    key(f, Qt::Key_F1);
+    ASSERT_EQ(platform->helpShown.size(), 1u);
+    EXPECT_EQ(platform->helpShown[0].file, app->programFile("vemora-Fran.hlp"));
     f.mLengGerm_Click();
+    EXPECT_EQ(app->applicationHelpFile, app->programFile("vemora-Germ.hlp"));
     EXPECT_EQ(f.menu().mundo->text(), "Rückgabe");
     EXPECT_EQ(f.menu().mh2->text(), " Über das Programm... ");
     EXPECT_EQ(f.windowTitle(), " Vemora № 12");
@@ -226,8 +236,14 @@ TEST_F(ShellTest, WebPageGoesThroughTheDesktopAndAFailureIsSilent)
     Form1& f = showBoard(3, bandedPicture(10, 10, 2), 3);
     platform->programsStart = false;
     f.minet_Click();
-    ASSERT_EQ(platform->urls.size(), 1u);
-    EXPECT_EQ(platform->urls[0], f.menu().minet->text());
+    // The address is the build's setting; a build without one hides the item and opens nothing.
+    EXPECT_EQ(f.menu().minet->isVisible(), !makerWebAddress().isEmpty());
+    if (makerWebAddress().isEmpty()) {
+        EXPECT_TRUE(platform->urls.empty());
+    } else {
+        ASSERT_EQ(platform->urls.size(), 1u);
+        EXPECT_EQ(platform->urls[0], f.menu().minet->text());
+    }
     EXPECT_TRUE(platform->messages.empty());
 }
 

@@ -188,7 +188,7 @@ void UiTest::loadPicture(int number, const Picture& picture, int language)
     m.MaxRowClues = 1;
     m.MaxColClues = 1;
     DimData(m, [this](const Message& said) {
-        platform->MsgBox(QString::fromStdString(messageText(said, m.Language)), 0, {}, {}, 0);
+        platform->MsgBox(nullptr, QString::fromStdString(messageText(said, m.Language)), 0, {}, {}, 0);
     });
     m.Board.reset(m.RowCount, m.ColCount, Cell::Untouched);
 }
