@@ -2,6 +2,7 @@
 #include "tools/Check.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "tools/Collection.h"
@@ -49,10 +50,19 @@ PuzzleReport checkPicture(const CellGrid& picture, int number, const std::string
         report.problems.push_back("size " + std::to_string(report.rows) + "x" + std::to_string(report.cols) +
                                   " exceeds " + std::to_string(MaxRows) + " rows by " +
                                   std::to_string(MaxCols) + " columns");
-    if (number >= 1 && number <= GentleCount && (report.rows > GentleSide || report.cols > GentleSide))
-        report.problems.push_back("puzzles 1 to " + std::to_string(GentleCount) +
-                                  " are the gentle start: at most " + std::to_string(GentleSide) + "x" +
-                                  std::to_string(GentleSide));
+    if (number >= 1 && number <= static_cast<int>(std::size(WatermarkSizes))) {
+        const LeastSize least = WatermarkSizes[number - 1];
+        if (report.rows < least.rows || report.cols < least.cols)
+            report.problems.push_back("puzzle " + std::to_string(number) +
+                                      " carries the game's watermark inside its grid: at least " +
+                                      std::to_string(least.rows) + " rows by " + std::to_string(least.cols) +
+                                      " columns");
+    }
+    if (number >= GentleFirst && number <= GentleLast &&
+        (report.rows > GentleSide || report.cols > GentleSide))
+        report.problems.push_back("puzzles " + std::to_string(GentleFirst) + " to " +
+                                  std::to_string(GentleLast) + " are the gentle start: at most " +
+                                  std::to_string(GentleSide) + "x" + std::to_string(GentleSide));
 
     std::set<uint8_t> inks;
     for (int r = 1; r <= report.rows; ++r)

@@ -11,8 +11,16 @@ namespace vemora::tools {
 
 inline constexpr int MaxRows = 40;
 inline constexpr int MaxCols = 50;
-// The first puzzles a player meets stay small.
-inline constexpr int GentleCount = 10;
+// Puzzles 1 and 2 carry the game's watermark at fixed board positions; it must stand inside
+// their grid, so they are at least this large (puzzle 1 first).
+struct LeastSize {
+    int rows;
+    int cols;
+};
+inline constexpr LeastSize WatermarkSizes[] = {{23, 20}, {19, 20}};
+// The puzzles a player meets next stay small.
+inline constexpr int GentleFirst = 3;
+inline constexpr int GentleLast = 12;
 inline constexpr int GentleSide = 15;
 
 struct PuzzleReport {
@@ -32,9 +40,10 @@ struct PuzzleReport {
     bool ok() const { return problems.empty(); }
 };
 
-// Checks one picture against every rule: size (smaller for puzzles 1 to 10), ink in every line,
-// at most 15 runs per line, only paintable inks, no scrambled row containing "tolv", and one
-// picture reached by line logic alone (the solver works from the clues the game derives).
+// Checks one picture against every rule: size (room for the watermark in puzzles 1 and 2, small
+// for puzzles 3 to 12), ink in every line, at most 15 runs per line, only paintable inks, no
+// scrambled row containing "tolv", and one picture reached by line logic alone (the solver works
+// from the clues the game derives).
 // `number` 0 stands for a puzzle not yet numbered.
 PuzzleReport checkPicture(const CellGrid& picture, int number, const std::string& title,
                           const solver::Limits& limits = {});

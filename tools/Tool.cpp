@@ -55,10 +55,11 @@ Commands:
   help
       Prints this text. Every command also accepts --help.
 
-Rules of the collection: at most 40 rows and 50 columns (puzzles 1 to 10 at most 15x15); ink
-in every row and column; at most 15 runs per line; only the inks a player can paint (black,
-red, yellow, green, blue); no scrambled row containing "tolv"; exactly one solution, reached by
-line logic alone.
+Rules of the collection: at most 40 rows and 50 columns; puzzles 1 and 2 carry the game's
+watermark inside their grid, so puzzle 1 has at least 23 rows by 20 columns and puzzle 2 at
+least 19 rows by 20 columns; puzzles 3 to 12 at most 15x15; ink in every row and column; at
+most 15 runs per line; only the inks a player can paint (black, red, yellow, green, blue); no
+scrambled row containing "tolv"; exactly one solution, reached by line logic alone.
 )";
 
 // A failure that ends the command: one line on stderr.

@@ -34,6 +34,8 @@ void Rek(Board& board)
 
     canvas.box(25, 25, C * 15 + 27, R * 15 + 27, board.backColor());
     board.Setka();
+    // The watermark stays inside the box just cleared: never over a clue, a ruler or the clock.
+    canvas.setTextClip(25, 25, C * 15 + 27, R * 15 + 27);
 
     canvas.setForeColor(Colors::GrayText);
     const int N = puzzleNumber(m.PuzzleId);
@@ -85,6 +87,7 @@ void Rek(Board& board)
         canvas.setFontItalic(false);
     }
 
+    canvas.clearTextClip();
     canvas.setFontName("ms serif");
     canvas.setForeColor(Colors::Black);
     canvas.setFontSize(10);

@@ -310,22 +310,23 @@ const CreditTexts* creditTexts(int language)
     return pick(t, language);
 }
 
-// Puzzle 2 advertises a magazine that exists only in this game.
+// Puzzle 2 advertises a computer magazine that exists only in this game. The words are short
+// enough that the whole advertisement stands inside puzzle 2's grid in every language.
 const MagazineTexts* magazineTexts(int language)
 {
     static const std::array<MagazineTexts, 5> t{{
-        {"Читайте компьютерный", "журнал"},
-        {"Читайте комп'ютерний", "журнал"},
-        {"Read the computer magazine", ""},
-        {"Lisez le magazine", "d'informatique"},
-        {"Lesen Sie", "die Computerzeitschrift"},
+        {"Читайте", "журнал"},
+        {"Читайте", "журнал"},
+        {"Read", ""},
+        {"Lisez", "le"},
+        {"Lesen", "Sie das"},
     }};
     return pick(t, language);
 }
 
 QString magazineName()
 {
-    return "Zumbit";
+    return "Bit";
 }
 
 const AdvertTexts* advertTexts(int language)

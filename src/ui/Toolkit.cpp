@@ -68,8 +68,13 @@ void installFontSubstitutes()
 {
     const QStringList serif{"Liberation Serif", "DejaVu Serif"};
     const QStringList sans{"Liberation Sans", "DejaVu Sans"};
-    for (const char* name : {"MS Serif", "ms serif", "Times New Roman", "times new roman",
-                             "Times New Roman cyr", "Times New Roman Cyr"})
+    // The board's numbers (clues, rulers, clock) are drawn in "MS Serif": a narrow face keeps
+    // every two-digit clue inside its 15-unit box, clear of the lines on either side.
+    const QStringList narrow{"Liberation Sans Narrow", "DejaVu Sans Condensed", "Liberation Sans"};
+    for (const char* name : {"MS Serif", "ms serif"})
+        QFont::insertSubstitutions(name, narrow);
+    for (const char* name :
+         {"Times New Roman", "times new roman", "Times New Roman cyr", "Times New Roman Cyr"})
         QFont::insertSubstitutions(name, serif);
     for (const char* name : {"MS Sans Serif", "arial", "Arial"})
         QFont::insertSubstitutions(name, sans);
@@ -190,6 +195,10 @@ void Canvas::setCurrentPoint(int x, int y)
 void Canvas::print(const QString& text)
 {
     QPainter& p = painter();
+    if (textClip_.isNull())
+        p.setClipping(false);
+    else
+        p.setClipRect(textClip_);
     p.setFont(font_);
     p.setPen(toQColor(foreColor_));
     const QFontMetrics fm(font_);

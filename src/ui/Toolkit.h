@@ -84,6 +84,10 @@ public:
     void setCurrentPoint(int x, int y);
     // Text with its top-left corner at the current point, transparent, in the fore colour.
     void print(const QString& text);
+    // Text is drawn only inside the box from (x1, y1) to (x2, y2), both included, until the clip
+    // is cleared.
+    void setTextClip(int x1, int y1, int x2, int y2) { textClip_ = QRect(QPoint(x1, y1), QPoint(x2, y2)); }
+    void clearTextClip() { textClip_ = QRect(); }
     int textWidth(const QString& text) const;
     // The colour drawn at (x, y); the back colour outside the image.
     Color point(int x, int y) const;
@@ -116,6 +120,7 @@ private:
     Color backColor_ = Colors::WindowBack;
     Color foreColor_ = Colors::Black;
     QFont font_;
+    QRect textClip_;
     int curX_ = 0;
     int curY_ = 0;
     bool dirty_ = false;

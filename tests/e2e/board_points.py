@@ -38,13 +38,14 @@ def read_picture(path):
 
 
 def find_grid(area, at, cols):
-    """The grid's top border is the window's first black line as long as the grid is wide."""
+    """The grid's top border is the window's first line as long as the grid is wide: black, with
+    red where every fifth column line crosses it."""
     left, top, width, height = area
     span = PITCH * cols
     for y in range(top, top + height):
         run = 0
         for x in range(left, left + width):
-            if at(x, y) == (0, 0, 0):
+            if at(x, y) in ((0, 0, 0), (255, 0, 0)):
                 run += 1
                 if run >= span:
                     return x - run + 1, y

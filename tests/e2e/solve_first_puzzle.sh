@@ -63,7 +63,7 @@ done
 [ -n "$cells" ] || { echo "the board grid never appeared" >&2; exit 1; }
 for point in $cells; do
     xdotool mousemove "${point%,*}" "${point#*,}" click 1
-    sleep 0.05
+    sleep 0.02
 done
 sleep 0.3
 echo "painted the ink cells"

@@ -19,6 +19,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+const char* const Heart = "#.#.#\n#####\n#####\n.###.\n..#..\n";
+const char* const Flag = "RBRB\nB#..\nR###\n##B#\n";
+
+// A picture all ink: one run per line, solved at once.
+std::string block(int rows, int cols)
+{
+    std::string picture;
+    for (int r = 0; r < rows; ++r)
+        picture += std::string(cols, '#') + "\n";
+    return picture;
+}
+
 struct Outcome {
     int status = 0;
     std::string out, err;
@@ -57,17 +69,20 @@ protected:
     {
         return write(name, "title: " + name + "\nauthor: Vemora team\nlicence: CC0-1.0\n\n" + picture);
     }
-    void writeGoodPair()
+    // Puzzles 1 and 2 just large enough to hold the watermark, then a small heart and a flag.
+    void writeGoodCollection()
     {
-        source("001-heart.txt", "#.#.#\n#####\n#####\n.###.\n..#..\n");
-        source("002-flag.txt", "RBRB\nB#..\nR###\n##B#\n");
+        source("001-block.txt", block(23, 20));
+        source("002-block.txt", block(19, 20));
+        source("003-heart.txt", Heart);
+        source("004-flag.txt", Flag);
     }
 
     fs::path dir;
 };
 
 const char* const FlagJson =
-    R"({"number":2,"rows":4,"cols":4,"colour":true,"picture":["2525","5011","2000","0050"],)"
+    R"({"number":4,"rows":4,"cols":4,"colour":true,"picture":["2525","5011","2000","0050"],)"
     R"("row_clues":[[[1,2],[1,5],[1,2],[1,5]],[[1,5],[1,0]],[[1,2],[3,0]],[[2,0],[1,5],[1,0]]],)"
     R"("col_clues":[[[1,2],[1,5],[1,2],[1,0]],[[1,5],[3,0]],[[1,2],[1,0],[1,5]],[[1,5],[2,0]]]})"
     "\n";
@@ -113,17 +128,17 @@ TEST(toolsSource, NamesTheLineOfEachMistake)
 
 TEST_F(toolsCli, PackRoundTripsThroughTheGameReader)
 {
-    writeGoodPair();
+    writeGoodCollection();
     const std::string dat = (dir / "Vemora.dat").string();
     const Outcome packed = tool({"pack", (dir / "puzzles").string(), "-o", dat});
     ASSERT_EQ(packed.status, 0) << packed.err;
-    EXPECT_EQ(packed.out, "Packed 2 puzzles into " + dat + "\n");
+    EXPECT_EQ(packed.out, "Packed 4 puzzles into " + dat + "\n");
 
     std::ifstream in(dat, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes.substr(0, 7), "tolv1\r\n");
     EXPECT_EQ(bytes.substr(bytes.size() - 9), "tolvend\r\n");
-    EXPECT_NE(bytes.find("\r\ntolv2\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\r\ntolv4\r\n"), std::string::npos);
 
     FixedClock clock(100);
     LoadContext ctx;
@@ -133,11 +148,14 @@ TEST_F(toolsCli, PackRoundTripsThroughTheGameReader)
     ctx.screen.ask = [](const Message&) { return ScreenAnswer::Ignore; };
     ctx.report = [](const Message&) {};
     Module1 m;
-    ASSERT_TRUE(OpenData(m, "2", ctx).ok());
+    ASSERT_TRUE(OpenData(m, "4", ctx).ok());
     std::string error;
-    EXPECT_EQ(m.Solution, readSourceFile(dir / "puzzles" / "002-flag.txt", error)->picture);
+    EXPECT_EQ(m.Solution, readSourceFile(dir / "puzzles" / "004-flag.txt", error)->picture);
     EXPECT_EQ(m.ColorFlag, 255);
     ASSERT_TRUE(OpenData(m, "1", ctx).ok());
+    EXPECT_EQ(m.RowCount, 23);
+    EXPECT_EQ(m.ColCount, 20);
+    ASSERT_TRUE(OpenData(m, "3", ctx).ok());
     EXPECT_EQ(m.RowCount, 5);
     EXPECT_EQ(m.RowClues.at(1, 1).length, 1);
     EXPECT_EQ(m.RowClues.runCount(1), 3);
@@ -145,37 +163,37 @@ TEST_F(toolsCli, PackRoundTripsThroughTheGameReader)
     // The tool reads back what it wrote, and the collection passes its own check.
     const auto puzzles = parseCollection(bytes, "Vemora.dat", error);
     ASSERT_TRUE(puzzles) << error;
-    ASSERT_EQ(puzzles->size(), 2u);
-    EXPECT_EQ((*puzzles)[1].picture, readSourceFile(dir / "puzzles" / "002-flag.txt", error)->picture);
+    ASSERT_EQ(puzzles->size(), 4u);
+    EXPECT_EQ((*puzzles)[3].picture, readSourceFile(dir / "puzzles" / "004-flag.txt", error)->picture);
     EXPECT_EQ(tool({"check", dat}).status, 0);
     // Without a file, check reads Vemora.dat beside the program.
     const Outcome beside = tool({"check"}, dir);
     EXPECT_EQ(beside.status, 0) << beside.err;
-    EXPECT_NE(beside.out.find("2 puzzles: 1 in colour, 1 black-and-white. Every rule holds."),
+    EXPECT_NE(beside.out.find("4 puzzles: 1 in colour, 3 black-and-white. Every rule holds."),
               std::string::npos);
 }
 
 TEST_F(toolsCli, ShowPrintsOneJsonObjectAndText)
 {
-    writeGoodPair();
+    writeGoodCollection();
     const std::string dat = (dir / "Vemora.dat").string();
     ASSERT_EQ(tool({"pack", (dir / "puzzles").string(), "-o", dat}).status, 0);
 
-    const Outcome json = tool({"show", "2", "--json", "--dat", dat});
+    const Outcome json = tool({"show", "4", "--json", "--dat", dat});
     EXPECT_EQ(json.status, 0);
     EXPECT_EQ(json.out, FlagJson);
     EXPECT_EQ(json.err, "");
 
-    const Outcome heart = tool({"show", "1", "--dat", dat});
+    const Outcome heart = tool({"show", "3", "--dat", dat});
     EXPECT_EQ(heart.out.substr(0, heart.out.find("Row clues")),
-              "Puzzle 1: 5 rows, 5 columns, black and white\n\n#.#.#\n#####\n#####\n.###.\n..#..\n\n");
+              "Puzzle 3: 5 rows, 5 columns, black and white\n\n#.#.#\n#####\n#####\n.###.\n..#..\n\n");
     EXPECT_NE(heart.out.find("   1: 1 1 1\n"), std::string::npos);
-    const Outcome flag = tool({"show", "2", "--dat", dat});
+    const Outcome flag = tool({"show", "4", "--dat", dat});
     EXPECT_NE(flag.out.find("   1: 1R 1B 1R 1B\n"), std::string::npos);
 
-    const Outcome missing = tool({"show", "3", "--dat", dat});
+    const Outcome missing = tool({"show", "5", "--dat", dat});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, "vemora-puzzles: show: there is no puzzle 3; " + dat + " holds 2\n");
+    EXPECT_EQ(missing.err, "vemora-puzzles: show: there is no puzzle 5; " + dat + " holds 4\n");
     EXPECT_EQ(tool({"show", "x", "--dat", dat}).status, 1);
 }
 
@@ -186,18 +204,20 @@ TEST_F(toolsCli, CheckAndPackRefuseEachBrokenRule)
         std::string picture;
         const char* problem;
     };
-    std::string tall;
-    for (int r = 0; r < 41; ++r)
-        tall += "#\n";
     const Case cases[] = {
-        {"001-gap.txt", "##\n..\n##\n", "row 2 holds no ink"},
-        {"001-runs.txt", "#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#\n", "row 1 has 16 runs (at most 15)"},
-        {"001-ink.txt", "#6\n##\n", "row 1, column 2: ink '6' cannot be painted by a player"},
-        {"011-tall.txt", tall, "size 41x1 exceeds 40 rows by 50 columns"},
-        {"001-search.txt", "#.#..\n#....\n.###.\n#...#\n.#.##\n",
+        {"013-gap.txt", "##\n..\n##\n", "row 2 holds no ink"},
+        {"013-runs.txt", "#.#.#.#.#.#.#.#.#.#.#.#.#.#.#.#\n", "row 1 has 16 runs (at most 15)"},
+        {"013-ink.txt", "#6\n##\n", "row 1, column 2: ink '6' cannot be painted by a player"},
+        {"013-tall.txt", block(41, 1), "size 41x1 exceeds 40 rows by 50 columns"},
+        {"013-search.txt", "#.#..\n#....\n.###.\n#...#\n.#.##\n",
          "not solvable by line logic alone: unique, needs search"},
-        {"001-two.txt", "..#.\n.###\n..#.\n###.\n", "not solvable by line logic alone: several solutions"},
-        {"005-big.txt", std::string(16, '#') + "\n", "puzzles 1 to 10 are the gentle start: at most 15x15"},
+        {"013-two.txt", "..#.\n.###\n..#.\n###.\n", "not solvable by line logic alone: several solutions"},
+        {"001-small.txt", Heart,
+         "puzzle 1 carries the game's watermark inside its grid: at least 23 rows by 20 columns"},
+        {"002-short.txt", block(18, 20),
+         "puzzle 2 carries the game's watermark inside its grid: at least 19 rows by 20 columns"},
+        {"005-big.txt", block(1, 16), "puzzles 3 to 12 are the gentle start: at most 15x15"},
+        {"012-big.txt", block(1, 16), "puzzles 3 to 12 are the gentle start: at most 15x15"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,8 +244,8 @@ TEST_F(toolsCli, CheckAndPackRefuseEachBrokenRule)
 
 TEST_F(toolsCli, NumbersRunFromOneWithoutGaps)
 {
-    source("001-heart.txt", "#.#.#\n#####\n#####\n.###.\n..#..\n");
-    source("003-flag.txt", "RBRB\nB#..\nR###\n##B#\n");
+    source("001-block.txt", block(23, 20));
+    source("003-flag.txt", Flag);
     const Outcome checked = tool({"check", (dir / "puzzles").string()});
     EXPECT_EQ(checked.status, 1);
     EXPECT_NE(checked.out.find("! puzzle 2 is missing: numbers must run from 1 to 2 without gaps"),
@@ -233,6 +253,23 @@ TEST_F(toolsCli, NumbersRunFromOneWithoutGaps)
     EXPECT_EQ(tool({"pack", (dir / "puzzles").string(), "-o", (dir / "x.dat").string()}).status, 1);
     // One file alone may be checked whatever its number.
     EXPECT_EQ(tool({"check", (dir / "puzzles" / "003-flag.txt").string()}).status, 0);
+}
+
+// Each size rule holds up to its limit: puzzles 1 and 2 at the least size their watermark needs,
+// the last puzzle of the gentle start at 15x15, and the next puzzle wider.
+TEST_F(toolsCli, PicturesAtTheSizeLimitsPass)
+{
+    const std::pair<const char*, std::string> cases[] = {
+        {"001-least.txt", block(23, 20)},
+        {"002-least.txt", block(19, 20)},
+        {"012-gentle.txt", block(15, 15)},
+        {"013-wide.txt", block(1, 16)},
+    };
+    for (const auto& [name, picture] : cases) {
+        SCOPED_TRACE(name);
+        const Outcome checked = tool({"check", source(name, picture)});
+        EXPECT_EQ(checked.status, 0) << checked.out;
+    }
 }
 
 TEST_F(toolsCli, ErrorsAreOneLineAndHelpNamesEveryCommand)
@@ -261,7 +298,7 @@ TEST_F(toolsCli, ErrorsAreOneLineAndHelpNamesEveryCommand)
 
 TEST_F(toolsCli, TheProgramExitsWithTheStatus)
 {
-    writeGoodPair();
+    writeGoodCollection();
     const std::string exe = VEMORA_PUZZLES_EXE;
     const std::string quiet = " > " + (dir / "out.txt").string() + " 2>&1";
     EXPECT_EQ(std::system(("\"" + exe + "\" check \"" + (dir / "puzzles").string() + "\"" + quiet).c_str()),
@@ -275,7 +312,7 @@ TEST_F(toolsCli, TheProgramExitsWithTheStatus)
 TEST_F(toolsCli, CheckAndPackRefuseARowThatScramblesIntoTheMarker)
 {
     setenv("VEMORA_KEY", "Probakl1206", 1);
-    const std::string file = source("011-marker.txt", std::string(16, '#') + "B." + std::string(12, '#') +
+    const std::string file = source("013-marker.txt", std::string(16, '#') + "B." + std::string(12, '#') +
                                                           "\n" + std::string(30, '#') + "\n");
     const Outcome checked = tool({"check", file});
     const fs::path dat = dir / "Vemora.dat";

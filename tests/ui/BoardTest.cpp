@@ -7,6 +7,7 @@
 
 #include "board/Board.h"
 #include "board/BoardWidget.h"
+#include "board/Watermark.h"
 #include "windows/Form1.h"
 
 namespace vemora::test {
@@ -139,7 +140,8 @@ TEST_F(BoardTest, RulersOfTwelveAndFifteenColumns)
         Canvas& c = f.canvas();
         for (int i = 1; i <= 4; ++i) {
             const bool tick = i <= k.ticks;
-            EXPECT_EQ(c.point(75 * i + 27, 15) == Colors::Red, tick) << "tick " << i;
+            // Sampled below the numbers, which are drawn from the tick's top.
+            EXPECT_EQ(c.point(75 * i + 27, 24) == Colors::Red, tick) << "tick " << i;
             // The count of columns right of the tick, and 5i left of it.
             EXPECT_EQ(anyPixel(c, 75 * i + 28, 10, 75 * i + 35, 24, Colors::Black), tick) << "count " << i;
             EXPECT_EQ(anyPixel(c, 75 * i + (i == 1 ? 15 : 9), 10, 75 * i + 26, 24, Colors::Black), tick);
@@ -246,6 +248,54 @@ TEST_F(BoardTest, RedrawproPlainAndDoneLooks)
     b.REDRAWpro(1, 0, 0, 1);
     b.REDRAWpro(3, 0, 1, 1);
     EXPECT_EQ(c.image(), before);
+}
+
+} // namespace
+} // namespace vemora::test
+
+namespace vemora::test {
+namespace {
+
+// Every clue number from 1 to 99, drawn in its place in the clue font, ends at least one unit
+// inside its box and starts no further left than the line before it, so two-digit clues never
+// merge with a line or with their neighbour.
+TEST(ClueFont, EveryNumberFitsItsBox)
+{
+    Module1 m;
+    m.RowCount = 2;
+    m.ColCount = 2;
+    m.RowClues.reset(2);
+    m.ColClues.reset(2);
+    m.Board.reset(2, 2, Cell::Untouched);
+    Canvas canvas;
+    canvas.resize(200, 200);
+    Board board(m, canvas);
+    Rek(board); // leaves the clue font set
+    for (int n = 1; n <= 99; ++n) {
+        SCOPED_TRACE(n);
+        // A red run: a red box with a yellow number, so the number's ink is told apart from any line.
+        m.RowClues.at(1, 1) = {uint8_t(n), Cell::Red};
+        m.ColClues.at(1, 1) = {uint8_t(n), Cell::Red};
+        Color last = Colors::Black;
+        board.drawRowClue(1, 1, last);
+        board.drawColClue(1, 1, last);
+        struct Box {
+            int left, top;
+        } boxes[] = {{BoardGeometry::left(m.ColCount + 1), BoardGeometry::top(1)},
+                     {BoardGeometry::left(1), BoardGeometry::top(m.RowCount + 1)}};
+        for (const Box& b : boxes) {
+            int left = 1000, right = -1;
+            for (int x = b.left - 2; x <= b.left + 16; ++x)
+                for (int y = b.top + 1; y <= b.top + 14; ++y)
+                    if (canvas.point(x, y) == Colors::Yellow) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            ASSERT_GE(right, 0);
+            EXPECT_LE(right, b.left + 13);
+            EXPECT_GE(left, b.left); // never over the line before the box: "10" is no "|0"
+        }
+    }
 }
 
 } // namespace
