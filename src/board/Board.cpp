@@ -61,6 +61,10 @@ void Board::Full(int X2, int Y2, Color Collor)
 
 void Board::drawMark(int X2, int Y2, Color Collor)
 {
+    // The watermark shows only through untouched cells: a mark clears the margin between its box
+    // and the grid lines too, so no grey stroke runs past a painted cell.
+    if (Collor != backColor())
+        canvas_.box(X2 - 2, Y2 - 2, X2 + 11, Y2 + 11, backColor());
     canvas_.box(X2 - 1, Y2 - 1, X2 + 10, Y2 + 10, Collor);
 }
 

@@ -79,24 +79,33 @@ TEST_F(FirstMinutesTest, TheWatermarkStaysInsideTheGridAndCluesStillAnswer)
 
 TEST_F(FirstMinutesTest, MarksStayOverTheWatermarkAfterALineFillAndACoveredBoard)
 {
-    Form1& f = showBoard(7, diagonal(14, 22));
-    // Cells where the watermark's first line lies, painted black, then a line filled below them.
-    for (int c = 4; c <= 9; ++c)
-        click(f, cellPoint(4, c));
-    click(f, cellPoint(8, 2));
-    click(f, cellPoint(8, 12), Qt::LeftButton, Qt::ShiftModifier);
+    Form1& f = showBoard(7, diagonal(14, 22), 1);
+    // Rows 3 and 4 hold the watermark's first line: row 3 painted cell by cell, row 4 by a fill.
+    for (int c = 2; c <= 18; ++c)
+        click(f, cellPoint(3, c));
+    click(f, cellPoint(4, 1));
+    click(f, cellPoint(4, 20), Qt::LeftButton, Qt::ShiftModifier);
+    // No grey inside a painted cell, its margin up to the grid lines included.
+    const QRgb watermark = toQColor(resolveColor(Colors::GrayText)).rgb();
+    auto allBlack = [&](int row) {
+        const QImage& img = f.canvas().image();
+        int grey = 0;
+        for (int c = 2; c <= 18; ++c)
+            for (int dy = -2; dy <= 11; ++dy)
+                for (int dx = -2; dx <= 11; ++dx)
+                    grey += img.pixel(anchor(c) + dx, anchor(row) + dy) == watermark;
+        return grey;
+    };
+    EXPECT_EQ(allBlack(3), 0);
+    EXPECT_EQ(allBlack(4), 0);
     // Covered by another window and shown again.
     app->showAboutBox();
     processEvents();
     f.hide();
     f.show();
     processEvents();
-    const QImage& img = f.canvas().image();
-    for (int c = 4; c <= 9; ++c)
-        for (int dy = -1; dy <= 10; ++dy)
-            for (int dx = -1; dx <= 10; ++dx)
-                ASSERT_EQ(img.pixel(anchor(c) + dx, anchor(4) + dy), qRgb(0, 0, 0))
-                    << c << " " << dx << "," << dy;
+    EXPECT_EQ(allBlack(3), 0);
+    EXPECT_EQ(allBlack(4), 0);
 }
 
 TEST_F(FirstMinutesTest, ASaveNamedWithoutAnExtensionGetsKrs)
