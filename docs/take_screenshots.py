@@ -183,6 +183,13 @@ def screenshots(bin_dir, puzzles_dir, out):
     board_shot(17, 1, 'board-bw-ru.png')
     board_shot(24, 3, 'board-colour-en.png')
     board_shot(24, 1, 'board-colour-ru.png')
+    # The first two puzzles carry the credit and the advertisement inside their grids.
+    board_shot(1, 3, 'board-puzzle1-en.png')
+    board_shot(1, 1, 'board-puzzle1-ru.png')
+    board_shot(2, 3, 'board-puzzle2-en.png')
+    board_shot(2, 1, 'board-puzzle2-ru.png')
+    # Two-digit clues stand inside their boxes.
+    board_shot(14, 3, 'board-two-digit-clues.png')
 
     # A colour puzzle half solved, the readouts following the pointer.
     pic = picture(puzzles_dir, 24)
