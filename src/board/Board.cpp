@@ -147,6 +147,10 @@ void Board::REDRAWpro(uint8_t NumData, uint8_t NumLine, uint8_t numEl, uint8_t B
     if ((NumData != 1 && NumData != 2) || NumLine + 1 > table.lineCount())
         return;
     const Run& run = table.at(k, NumLine + 1);
+    if (Button == 1)
+        doneClues_.insert({NumData, NumLine, numEl});
+    else
+        doneClues_.erase({NumData, NumLine, numEl});
     Color box = backColor();
     Color number = Colors::Black;
     if (Button != 1) {
@@ -167,6 +171,13 @@ void Board::REDRAWpro(uint8_t NumData, uint8_t NumLine, uint8_t numEl, uint8_t B
         printNumber(Pitch * NumLine + (run.length > 9 ? 26 : 29), Pitch * R + Pitch * k + 12, run.length,
                     number);
     }
+}
+
+void Board::restoreClueLooks()
+{
+    const auto done = doneClues_;
+    for (const auto& [data, line, element] : done)
+        REDRAWpro(data, line, element, 1);
 }
 
 void Board::drawRulers()

@@ -2,7 +2,9 @@
 // rulers, all drawn on the window's persistent canvas in board units (one unit, one pixel).
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <set>
 
 #include "state/Module1.h"
 #include "state/Moves.h"
@@ -91,6 +93,10 @@ public:
     // One clue cell in its plain look (Button other than 1) or its done look (Button 1).
     // NumData 1 is a row clue, 2 a column clue; NumLine counts from 0, numEl from 1.
     void REDRAWpro(uint8_t NumData, uint8_t NumLine, uint8_t numEl, uint8_t Button);
+    // Draws again the done look of every clue the player has switched to it, after the board has
+    // been drawn afresh (at another zoom); forgets them for a new set of clues.
+    void restoreClueLooks();
+    void forgetClueLooks() { doneClues_.clear(); }
 
     // First drawing of one clue cell: box, number, green outline. `lastBox` carries the box
     // colour of the clue drawn before, for a run colour without one of its own.
@@ -104,6 +110,7 @@ private:
 
     Module1& m_;
     Canvas& canvas_;
+    std::set<std::array<uint8_t, 3>> doneClues_; // NumData, NumLine, numEl
 };
 
 } // namespace vemora

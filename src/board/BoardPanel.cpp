@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 
 // Std
+#include <algorithm>
 #include <cmath>
 
 namespace vemora {
@@ -41,7 +42,8 @@ BoardPanel::BoardPanel(QWidget* host, Module1& m, const Clock& clock)
         label->setFrameShape(QFrame::Box);
         label->setLineWidth(1);
         label->setAutoFillBackground(true);
-        label->setGeometry(twipsToPixels(75), i == 0 ? twipsToPixels(600) : ListClosedTop, cell, cell);
+        widget_->place(label,
+                       QRect(twipsToPixels(75), i == 0 ? twipsToPixels(600) : ListClosedTop, cell, cell));
         label->hide();
         LabCol[size_t(i)] = label;
     }
@@ -59,6 +61,9 @@ BoardPanel::BoardPanel(QWidget* host, Module1& m, const Clock& clock)
     readoutFont.setPixelSize(pointsToPixels(8.25));
     L1->setFont(readoutFont);
     L2->setFont(readoutFont);
+    // Registered so that their font follows the zoom; they move with the pointer.
+    widget_->place(L1, QRect(0, 0, 1, 1));
+    widget_->place(L2, QRect(0, 0, 1, 1));
 
     Lab1 = new QLabel(b);
     QFont clockFont("MS Serif");
@@ -66,10 +71,12 @@ BoardPanel::BoardPanel(QWidget* host, Module1& m, const Clock& clock)
     Lab1->setFont(clockFont);
     Lab1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const QFontMetrics fm(clockFont);
-    Lab1->setFixedSize(fm.horizontalAdvance("000:00") + 4, fm.height());
+    clockUnits_ = QSize(fm.horizontalAdvance("000:00") + 4, fm.height());
+    widget_->place(Lab1, QRect(QPoint(0, 0), clockUnits_));
 
     connect(widget_, &BoardWidget::mouseDown, this, &BoardPanel::Form_MouseDown);
     connect(widget_, &BoardWidget::mouseMove, this, &BoardPanel::Form_MouseMove);
+    connect(widget_, &BoardWidget::mouseUp, this, &BoardPanel::Form_MouseUp);
     connect(&Timer1, &QTimer::timeout, this, &BoardPanel::Timer1_Timer);
     for (QLabel* label : LabCol) {
         label->setMouseTracking(true);
@@ -104,7 +111,14 @@ void BoardPanel::setUpPalette(bool colour)
 
 int BoardPanel::paletteBottom(bool colour) const
 {
-    return colour ? ListTops[3] + LabCol[4]->height() : LabCol[0]->geometry().bottom();
+    return colour ? ListTops[3] + widget_->placeOf(LabCol[4]).height() : widget_->placeOf(LabCol[0]).bottom();
+}
+
+void BoardPanel::placeClock(int boardWidth, int boardHeight)
+{
+    widget_->place(
+        Lab1,
+        QRect(QPoint(boardWidth - clockUnits_.width() - 5, boardHeight - clockUnits_.height()), clockUnits_));
 }
 
 // ---- Presses and the solved test ----
@@ -119,6 +133,9 @@ void BoardPanel::Form_MouseDown(int Button, int Shift, double X, double Y)
         emit gridPressed();
         if (marking_.gridPress(Button, Shift, X, Y))
             emit lineOperationDone();
+        // A real press may go on as a drag along its row or column.
+        if (!releasingDrag_ && Button != 0)
+            drag_ = {true, Button, Shift, pressAnchor(X), pressAnchor(Y), pressAnchor(X), pressAnchor(Y)};
     }
     if (marking_.rowCluePress(Button, X, Y) || marking_.colCluePress(Button, X, Y))
         return;
@@ -157,10 +174,13 @@ void BoardPanel::LabCol_MouseMove(int)
 {
     for (int i = 1; i < 5; ++i) {
         QLabel* label = LabCol[size_t(i)];
-        label->move(label->x(), ListTops[i - 1]);
+        QRect at = widget_->placeOf(label);
+        at.moveTop(ListTops[i - 1]);
+        widget_->place(label, at);
         label->show();
         label->raise();
     }
+    listOpen_ = true;
 }
 
 void BoardPanel::LabCol_Click(int Index)
@@ -179,16 +199,25 @@ void BoardPanel::LabColSub()
     for (int i = 1; i < 5; ++i) {
         QLabel* label = LabCol[size_t(i)];
         label->hide();
-        label->move(label->x(), ListClosedTop);
+        QRect at = widget_->placeOf(label);
+        at.moveTop(ListClosedTop);
+        widget_->place(label, at);
     }
+    listOpen_ = false;
 }
 
 // ---- Readouts ----
 
-void BoardPanel::Form_MouseMove(int, int, double X, double Y)
+void BoardPanel::Form_MouseMove(int Button, int, double X, double Y)
 {
-    if (LabCol[1]->y() != ListClosedTop)
+    if (listOpen_)
         LabColSub();
+    if (drag_.active && Button == 0)
+        endDrag(); // the release happened elsewhere
+    if (drag_.active) {
+        followDrag(X, Y);
+        return;
+    }
     hideReadouts();
     if (!(X > Origin && X < Pitch * m_.ColCount + Origin && Y > Origin && Y < Pitch * m_.RowCount + Origin))
         return;
@@ -197,7 +226,7 @@ void BoardPanel::Form_MouseMove(int, int, double X, double Y)
     if (absolute_) {
         L1->setText("  " + QString::number(column) + "  :  " + QString::number(row) + "  ");
         L1->adjustSize();
-        L1->move(int(X) + 15, int(Y) + 25);
+        L1->move(readoutPlace(X, Y));
         L1->show();
         L1->raise();
     }
@@ -216,10 +245,86 @@ void BoardPanel::Form_MouseMove(int, int, double X, double Y)
         if (absolute_)
             L2->setGeometry(L1->x(), L1->y() + L1->height(), L1->width(), L1->height());
         else
-            L2->move(int(X) + 15, int(Y) + 25);
+            L2->move(readoutPlace(X, Y));
         L2->show();
         L2->raise();
     }
+}
+
+QPoint BoardPanel::readoutPlace(double X, double Y) const
+{
+    const double z = widget_->zoom();
+    return {int((int(X) + 15) * z), int((int(Y) + 25) * z)};
+}
+
+// ---- Painting by dragging ----
+
+void BoardPanel::followDrag(double X, double Y)
+{
+    const auto within = [](double v, int count) {
+        return std::clamp(pressAnchor(v), anchor(1), anchor(std::max(count, 1)));
+    };
+    const int ax = within(X, m_.ColCount);
+    const int ay = within(Y, m_.RowCount);
+    // Along the pressed cell's row or column: the axis the pointer has moved along most.
+    drag_.targetX = drag_.x;
+    drag_.targetY = drag_.y;
+    if (std::abs(ax - drag_.x) >= std::abs(ay - drag_.y))
+        drag_.targetX = ax;
+    else
+        drag_.targetY = ay;
+
+    std::vector<QRect> boxes;
+    const int count = (std::abs(drag_.targetX - drag_.x) + std::abs(drag_.targetY - drag_.y)) / Pitch + 1;
+    if (count > 1) {
+        const int dx = drag_.targetX > drag_.x ? Pitch : drag_.targetX < drag_.x ? -Pitch : 0;
+        const int dy = drag_.targetY > drag_.y ? Pitch : drag_.targetY < drag_.y ? -Pitch : 0;
+        boxes.reserve(size_t(count));
+        for (int i = 0; i < count; ++i)
+            boxes.emplace_back(drag_.x + dx * i - 1, drag_.y + dy * i - 1, 12, 12);
+    }
+    const bool erase = (drag_.shift & Modifiers::Ctrl) != 0;
+    const Color paint = erase                               ? board_.backColor()
+                        : drag_.button == MouseButton::Left ? static_cast<Color>(m_.CurrentColor)
+                                                            : Colors::White;
+    QColor shade = toQColor(paint);
+    shade.setAlpha(erase ? 200 : 150);
+    widget_->setPreview(std::move(boxes), shade);
+
+    // The readout tells the line's length.
+    L1->hide();
+    if (count > 1) {
+        L2->setText("   " + QString::number(count) + "   ");
+        L2->adjustSize();
+        L2->move(readoutPlace(X, Y));
+        L2->show();
+        L2->raise();
+    } else {
+        L2->hide();
+    }
+}
+
+void BoardPanel::endDrag()
+{
+    drag_.active = false;
+    widget_->setPreview({}, {});
+    L2->hide();
+}
+
+void BoardPanel::Form_MouseUp(int Button, int, double X, double Y)
+{
+    if (!drag_.active || Button != drag_.button)
+        return;
+    followDrag(X, Y);
+    const Drag d = drag_;
+    endDrag();
+    if (d.targetX == d.x && d.targetY == d.y)
+        return;
+    // As if the cell under the pointer were pressed now with Shift added: the line rules, one undo
+    // record and the solved test all follow.
+    releasingDrag_ = true;
+    Form_MouseDown(d.button, d.shift | Modifiers::Shift, d.targetX + 4, d.targetY + 4);
+    releasingDrag_ = false;
 }
 
 void BoardPanel::hideReadouts()

@@ -40,6 +40,9 @@ public:
     QLabel* positionReadout() const { return L1; }
     QLabel* countReadout() const { return L2; }
     QLabel* clockLabel() const { return Lab1; }
+    // The clock's size in board units, and its place at the bottom right of a board of that size.
+    QSize clockUnits() const { return clockUnits_; }
+    void placeClock(int boardWidth, int boardHeight);
 
     // The readouts that follow the pointer over the grid: cell position, count from the last press.
     void showPositionReadout(bool on) { absolute_ = on; }
@@ -58,6 +61,10 @@ public:
     // Modifiers count them.
     void Form_MouseDown(int Button, int Shift, double X, double Y);
     void Form_MouseMove(int Button, int Shift, double X, double Y);
+    // The end of a press: a press on a grid cell dragged along its row or column acts now, as the
+    // cell under the pointer pressed with Shift added.
+    void Form_MouseUp(int Button, int Shift, double X, double Y);
+    bool dragging() const { return drag_.active; }
     // KeyCode: letters are their capital's code, keypad digits 96 to 105, other keys Qt's code.
     void Form_KeyDown(int KeyCode, int Shift);
     // Sets FlagEnd when Board matches the picture; a solved board is announced by `solvedNow`.
@@ -94,6 +101,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A press on a grid cell that may become a drag: its button, modifiers, cell anchor, and the
+    // cell the line would end at.
+    struct Drag {
+        bool active = false;
+        int button = 0;
+        int shift = 0;
+        int x = 0;
+        int y = 0;
+        int targetX = 0;
+        int targetY = 0;
+    };
+    void followDrag(double X, double Y);
+    void endDrag();
+    // Where a readout stands for the pointer at (X, Y), in widget pixels.
+    QPoint readoutPlace(double X, double Y) const;
+
     Module1& m_;
     const Clock& clock_;
     BoardWidget* widget_ = nullptr;
@@ -110,6 +133,10 @@ private:
     QString KeyBuf;                  // the last four keypad digits typed with Ctrl and Alt
     bool absolute_ = false;
     bool relative_ = false;
+    bool listOpen_ = false;
+    QSize clockUnits_;
+    Drag drag_;
+    bool releasingDrag_ = false;
 };
 
 } // namespace vemora

@@ -3,8 +3,12 @@
 
 #include "state/Module1.h"
 
+#include <QAbstractButton>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
+
+#include <cmath>
 
 namespace vemora {
 
@@ -17,10 +21,74 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent)
     setFixedSize(DesignedBoardWidth, DesignedBoardHeight);
 }
 
+BoardWidget::~BoardWidget()
+{
+    // The children go after this object's own parts: they must not report back to it.
+    for (auto it = placements_.begin(); it != placements_.end(); ++it)
+        disconnect(it.key(), nullptr, this, nullptr);
+}
+
 void BoardWidget::setBoardSize(int width, int height)
 {
-    canvas_.resize(width, height, devicePixelRatioF());
-    setFixedSize(width, height);
+    // Never less than one image pixel per unit: the board reads colours back from single units.
+    canvas_.resize(width, height, devicePixelRatioF() * std::max(zoom_, 1.0));
+    setFixedSize(int(std::lround(width * zoom_)), int(std::lround(height * zoom_)));
+    update();
+}
+
+void BoardWidget::setZoom(double zoom)
+{
+    if (zoom <= 0 || zoom == zoom_)
+        return;
+    zoom_ = zoom;
+    setBoardSize(canvas_.width(), canvas_.height());
+    for (auto it = placements_.begin(); it != placements_.end(); ++it)
+        applyPlacement(const_cast<QWidget*>(it.key()), it.value());
+}
+
+void BoardWidget::place(QWidget* child, const QRect& units)
+{
+    auto it = placements_.find(child);
+    if (it == placements_.end()) {
+        Placement p;
+        p.fontPixels = child->font().pixelSize() > 0 ? child->font().pixelSize() : 0;
+        if (auto* b = qobject_cast<QAbstractButton*>(child))
+            p.iconSize = b->iconSize();
+        it = placements_.insert(child, p);
+        connect(child, &QObject::destroyed, this, [this, child] { placements_.remove(child); });
+    }
+    it->units = units;
+    applyPlacement(child, *it);
+}
+
+QRect BoardWidget::placeOf(const QWidget* child) const
+{
+    const auto it = placements_.find(child);
+    return it == placements_.end() ? child->geometry() : it->units;
+}
+
+void BoardWidget::applyPlacement(QWidget* child, const Placement& p)
+{
+    auto scaled = [this](int v) { return int(std::lround(v * zoom_)); };
+    const QRect& u = p.units;
+    child->setGeometry(scaled(u.x()), scaled(u.y()), std::max(1, scaled(u.width())),
+                       std::max(1, scaled(u.height())));
+    if (p.fontPixels > 0) {
+        QFont f = child->font();
+        f.setPixelSize(std::max(1, scaled(p.fontPixels)));
+        child->setFont(f);
+    }
+    if (p.iconSize.isValid())
+        if (auto* b = qobject_cast<QAbstractButton*>(child))
+            b->setIconSize(p.iconSize * zoom_);
+}
+
+void BoardWidget::setPreview(std::vector<QRect> boxes, const QColor& color)
+{
+    if (boxes.empty() && preview_.empty())
+        return;
+    preview_ = std::move(boxes);
+    previewColor_ = color;
     update();
 }
 
@@ -28,9 +96,18 @@ void BoardWidget::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     const QImage& img = canvas_.image();
+    // From 100% up the image holds the screen's device pixels of the zoomed board, one to one;
+    // below it the image keeps one pixel per unit and is shown smaller.
+    const qreal perPixel = img.devicePixelRatio() / zoom_;
+    if (zoom_ < 1.0)
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(event->rect(), img,
-                QRectF(event->rect().topLeft() * img.devicePixelRatio(),
-                       event->rect().size() * img.devicePixelRatio()));
+                QRectF(event->rect().topLeft() * perPixel, event->rect().size() * perPixel));
+    if (!preview_.empty()) {
+        p.scale(zoom_, zoom_);
+        for (const QRect& box : preview_)
+            p.fillRect(box, previewColor_);
+    }
 }
 
 int shiftState(Qt::KeyboardModifiers modifiers)
@@ -56,8 +133,14 @@ int buttonCode(Qt::MouseButton button)
 
 void BoardWidget::mousePressEvent(QMouseEvent* event)
 {
-    emit mouseDown(buttonCode(event->button()), shiftState(event->modifiers()), event->position().x(),
-                   event->position().y());
+    const QPointF at = toUnits(event->position());
+    emit mouseDown(buttonCode(event->button()), shiftState(event->modifiers()), at.x(), at.y());
+}
+
+void BoardWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPointF at = toUnits(event->position());
+    emit mouseUp(buttonCode(event->button()), shiftState(event->modifiers()), at.x(), at.y());
 }
 
 void BoardWidget::mouseDoubleClickEvent(QMouseEvent* event)
@@ -71,7 +154,18 @@ void BoardWidget::mouseMoveEvent(QMouseEvent* event)
     for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
         if (event->buttons() & b)
             buttons += buttonCode(b);
-    emit mouseMove(buttons, shiftState(event->modifiers()), event->position().x(), event->position().y());
+    const QPointF at = toUnits(event->position());
+    emit mouseMove(buttons, shiftState(event->modifiers()), at.x(), at.y());
+}
+
+void BoardWidget::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier) || event->angleDelta().y() == 0) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    emit zoomStep(event->angleDelta().y() > 0 ? 1 : -1);
+    event->accept();
 }
 
 } // namespace vemora

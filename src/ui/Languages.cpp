@@ -216,6 +216,27 @@ const Form3Texts& form3Texts(int language)
     return t[size_t(isLanguage(language) ? language - 1 : 0)];
 }
 
+QString zoomCaption(int language)
+{
+    return language == 1 || language == 2 ? "Масштаб" : "Zoom";
+}
+
+QString fitToScreenCaption(int language)
+{
+    switch (language) {
+    case 1:
+        return "По размеру экрана";
+    case 2:
+        return "За розміром екрана";
+    case 4:
+        return "Ajuster à l'écran";
+    case 5:
+        return "An den Bildschirm anpassen";
+    default:
+        return "Fit to screen";
+    }
+}
+
 QString savePdfCaption(int language)
 {
     switch (language) {

@@ -63,6 +63,10 @@ struct Form3Texts {
 };
 const Form3Texts& form3Texts(int language);
 
+// The Option menu's zoom: the submenu's caption and its item that fits the board to the screen.
+QString zoomCaption(int language);
+QString fitToScreenCaption(int language);
+
 // The print menu's item that saves the page as a PDF file; its three pages take the captions
 // of the print commands.
 QString savePdfCaption(int language);

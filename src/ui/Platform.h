@@ -54,6 +54,8 @@ public:
     virtual const Clock& clock() const = 0;
     // The screen's size in twips.
     virtual QSizeF screenTwips() const = 0;
+    // The part of the screen that windows may take (without panels and docks), in logical pixels.
+    virtual QSize availableScreen() const = 0;
     // The folder of the program, where the collection and the help files lie.
     virtual QString programFolder() const = 0;
     // The whole argument text of the command line.

@@ -112,6 +112,12 @@ QString RealPlatform::programFolder() const
     return QCoreApplication::applicationDirPath();
 }
 
+QSize RealPlatform::availableScreen() const
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry().size() : QSize(1024, 768);
+}
+
 QString RealPlatform::dataFolder() const
 {
     const QString program = programFolder();

@@ -22,6 +22,7 @@ public:
                          const QString& fileName) override;
     const Clock& clock() const override { return clock_; }
     QSizeF screenTwips() const override;
+    QSize availableScreen() const override;
     QString programFolder() const override;
     QString commandLine() const override;
     bool startProgram(const QString& commandLine) override;

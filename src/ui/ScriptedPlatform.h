@@ -36,6 +36,7 @@ public:
                          const QString& fileName) override;
     const Clock& clock() const override { return clockValue; }
     QSizeF screenTwips() const override;
+    QSize availableScreen() const override { return available; }
     QString programFolder() const override { return folder; }
     QString commandLine() const override { return arguments; }
     bool startProgram(const QString& commandLine) override;
@@ -61,6 +62,7 @@ public:
     QString arguments;
     bool programsStart = true;
     bool printerWorks = true;
+    QSize available{10000, 10000}; // the screen's free area for windows: any board fits
     qreal printPixelsPerUnit = 1.0;
     std::map<QString, QString> programs; // found on the search path: name to path
 

@@ -54,6 +54,17 @@ void QSettingsStore::SaveSetting(const QString& key, const QString& value)
     settings_->sync();
 }
 
+QString QSettingsStore::groupSetting(const QString& group, const QString& key, const QString& def) const
+{
+    return settings_->value(group + '/' + key, def).toString();
+}
+
+void QSettingsStore::saveGroupSetting(const QString& group, const QString& key, const QString& value)
+{
+    settings_->setValue(group + '/' + key, value);
+    settings_->sync();
+}
+
 QString MemorySettingsStore::GetSetting(const QString& key, const QString& def) const
 {
     auto it = values_.find(key);

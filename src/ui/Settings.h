@@ -17,6 +17,9 @@ inline const QString NumberKros = QStringLiteral("number kros");
 inline const QString XyAbsolute = QStringLiteral("x*y Absolute");
 inline const QString XyRelative = QStringLiteral("x*y Relative");
 inline const QString Icon = QStringLiteral("Icon");
+// The board's zoom in percent, or "fit"; in group ViewGroup, apart from the six keys of "start".
+inline const QString ViewGroup = QStringLiteral("view");
+inline const QString Zoom = QStringLiteral("zoom");
 } // namespace Keys
 
 // Every value is a text; a write takes effect at once.
@@ -26,6 +29,9 @@ public:
     // The stored text, or `def` when the key is absent.
     virtual QString GetSetting(const QString& key, const QString& def) const = 0;
     virtual void SaveSetting(const QString& key, const QString& value) = 0;
+    // A key of another group than "start".
+    virtual QString groupSetting(const QString& group, const QString& key, const QString& def) const = 0;
+    virtual void saveGroupSetting(const QString& group, const QString& key, const QString& value) = 0;
 
     // "True" or a non-zero number reads as true, "False" or 0 as false; anything else
     // (edited from outside) gives the default.
@@ -49,6 +55,8 @@ public:
     ~QSettingsStore() override;
     QString GetSetting(const QString& key, const QString& def) const override;
     void SaveSetting(const QString& key, const QString& value) override;
+    QString groupSetting(const QString& group, const QString& key, const QString& def) const override;
+    void saveGroupSetting(const QString& group, const QString& key, const QString& value) override;
 
 private:
     std::unique_ptr<QSettings> settings_;
@@ -59,6 +67,14 @@ class MemorySettingsStore final : public SettingsStore {
 public:
     QString GetSetting(const QString& key, const QString& def) const override;
     void SaveSetting(const QString& key, const QString& value) override { values_[key] = value; }
+    QString groupSetting(const QString& group, const QString& key, const QString& def) const override
+    {
+        return GetSetting(group + '/' + key, def);
+    }
+    void saveGroupSetting(const QString& group, const QString& key, const QString& value) override
+    {
+        values_[group + '/' + key] = value;
+    }
     const std::map<QString, QString>& values() const { return values_; }
 
 private:

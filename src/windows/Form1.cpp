@@ -18,6 +18,7 @@
 
 // Qt
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -74,11 +75,11 @@ Form1::~Form1() = default;
 
 int Form1::ScaleWidth() const
 {
-    return boardWidget()->width();
+    return boardWidget()->boardWidth();
 }
 int Form1::ScaleHeight() const
 {
-    return boardWidget()->height();
+    return boardWidget()->boardHeight();
 }
 
 void Form1::buildMenus()
@@ -112,6 +113,36 @@ void Form1::buildMenus()
     menu_.mxya->setCheckable(true);
     menu_.mxyo->setCheckable(true);
     menu_.mtop = item(menu_.mser, t.mtop);
+    menu_.zoom = menu_.mser->addMenu(zoomCaption(1));
+    auto* zoomGroup = new QActionGroup(this);
+    for (size_t i = 0; i < std::size(ZoomSteps); ++i) {
+        const int step = ZoomSteps[i];
+        QAction* a = item(menu_.zoom, QString::number(step) + " %",
+                          step == 100 ? QKeySequence(Qt::CTRL | Qt::Key_0) : QKeySequence());
+        a->setCheckable(true);
+        zoomGroup->addAction(a);
+        connect(a, &QAction::triggered, this, [this, step] { setZoom(step); });
+        menu_.zoomSteps[i] = a;
+    }
+    menu_.zoom->addSeparator();
+    menu_.zoomFit = item(menu_.zoom, fitToScreenCaption(1));
+    menu_.zoomFit->setCheckable(true);
+    zoomGroup->addAction(menu_.zoomFit);
+    connect(menu_.zoomFit, &QAction::triggered, this, [this] { setZoom(0); });
+    // Ctrl+Plus and Ctrl+Minus step through the zoom wherever the focus is in the window.
+    for (auto [keys, direction] : {std::pair{QKeySequence::keyBindings(QKeySequence::ZoomIn), 1},
+                                   std::pair{QKeySequence::keyBindings(QKeySequence::ZoomOut), -1}}) {
+        auto* a = new QAction(this);
+        QList<QKeySequence> all = keys;
+        all << (direction > 0 ? QKeySequence(Qt::CTRL | Qt::Key_Plus)
+                              : QKeySequence(Qt::CTRL | Qt::Key_Minus));
+        if (direction > 0)
+            all << QKeySequence(Qt::CTRL | Qt::Key_Equal);
+        a->setShortcuts(all);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        connect(a, &QAction::triggered, this, [this, direction] { zoomStep(direction); });
+    }
     menu_.mser->addSeparator();
     menu_.mnleng = menu_.mser->addMenu(t.mnleng);
     menu_.mnlengrus = item(menu_.mnleng, languageItemCaption(1));
@@ -170,10 +201,10 @@ void Form1::buildControls()
     const int side = twipsToPixels(330);
     auto pictureButton = [&](int leftTwips, QStyle::StandardPixmap icon) {
         auto* button = new QToolButton(b);
-        button->setGeometry(twipsToPixels(leftTwips), 0, side, side);
         button->setIcon(style()->standardIcon(icon));
         button->setIconSize(QSize(side - 6, side - 6));
         button->setFocusPolicy(Qt::NoFocus);
+        boardWidget()->place(button, QRect(twipsToPixels(leftTwips), 0, side, side));
         return button;
     };
     buttons_.F1 = pictureButton(105, QStyle::SP_DialogOpenButton);
@@ -183,7 +214,7 @@ void Form1::buildControls()
     connect(buttons_.c2, &QToolButton::clicked, this, &Form1::C2_Click);
 
     buttons_.Command1 = new QPushButton(fixedText(FixedText::AuthoringDone), b);
-    buttons_.Command1->setGeometry(5, 140, 50, 20);
+    boardWidget()->place(buttons_.Command1, QRect(5, 140, 50, 20));
     // Keys stay with the window, so Enter keeps pressing the save button.
     buttons_.Command1->setFocusPolicy(Qt::NoFocus);
     buttons_.Command1->hide();
@@ -230,15 +261,15 @@ QSize Form1::boardNeed() const
     const int gridBottom = BoardGeometry::Pitch * m.RowCount + BoardGeometry::Origin;
     // Room for the last clue's outline, and for the clock right of the column clues and below
     // the row clues.
-    const QLabel* clock = panel_->clockLabel();
+    const QSize clock = panel_->clockUnits();
     const int w =
-        std::max(gridRight + BoardGeometry::Pitch * m.MaxRowClues + 3, gridRight + 2 + clock->width() + 5);
+        std::max(gridRight + BoardGeometry::Pitch * m.MaxRowClues + 3, gridRight + 2 + clock.width() + 5);
     const int h =
-        std::max(gridBottom + BoardGeometry::Pitch * m.MaxColClues + 3, gridBottom + 2 + clock->height());
+        std::max(gridBottom + BoardGeometry::Pitch * m.MaxColClues + 3, gridBottom + 2 + clock.height());
     // The picture buttons and the palette stay clear of each other on the smallest boards, and
     // a colour puzzle's open palette list fits in the window, so every colour can be chosen.
     const int paletteBottom = panel_->paletteBottom(m.ColorFlag == 255);
-    return {std::max(w, buttons_.Back->geometry().right() + 5), std::max(h, paletteBottom + 5)};
+    return {std::max(w, boardWidget()->placeOf(buttons_.Back).right() + 5), std::max(h, paletteBottom + 5)};
 }
 
 void Form1::size()
@@ -258,6 +289,9 @@ void Form1::size()
     const QSize need = boardNeed();
     const int w = std::max(twipsToPixels(outerW) - frameW, need.width());
     const int h = std::max(twipsToPixels(outerH) - frameH, need.height());
+    // The board opens at the player's zoom, or at the largest step at which the window still fits
+    // the screen.
+    boardWidget()->setZoom(openingZoom(w, h) / 100.0);
     boardWidget()->setBoardSize(w, h);
     canvas().setBackColor(Colors::WindowBack);
     canvas().clear();
@@ -268,14 +302,13 @@ void Form1::size()
     buttons_.c2->setEnabled(true);
     buttons_.c2->show();
     buttons_.F1->show();
-    QLabel* clock = panel_->clockLabel();
-    clock->move(ScaleWidth() - clock->width() - 5, ScaleHeight() - clock->height());
+    panel_->placeClock(ScaleWidth(), ScaleHeight());
+    checkZoomItem();
 }
 
 void Form1::DrawClues()
 {
     App& app = app_;
-    Module1& m = app.state();
     drawing_ = true;
     hide();
     size();
@@ -291,30 +324,13 @@ void Form1::DrawClues()
             app.loadingWindow()->Pic2->resize(std::max(width, 1), app.loadingWindow()->Pic1->height());
     };
 
-    const int R = m.RowCount;
-    const int C = m.ColCount;
-    Color lastBox = Colors::Black;
-    // A pass over a single line fills its third of the bar at once.
-    for (int i = 0; i < R; ++i) {
-        setBar(R > 1 ? trough * i / (R - 1) / 3 : trough / 3);
+    panel_->board().forgetClueLooks();
+    drawClueCells([&](bool rows, int index, int count) {
+        // A pass over a single line fills its third of the bar at once.
+        const int third = count > 1 ? trough * index / (count - 1) / 3 : trough / 3;
+        setBar(rows ? third : trough / 3 + third);
         QCoreApplication::processEvents();
-        canvas().setFontItalic(false);
-        for (int k = 1; k <= m.MaxRowClues && k <= MaxRuns; ++k) {
-            if (FlagExit || m.RowClues.at(k, i + 1).length == 0)
-                break;
-            panel_->board().drawRowClue(i + 1, k, lastBox);
-        }
-    }
-    for (int j = 0; j < C; ++j) {
-        setBar(trough / 3 + (C > 1 ? trough * j / (C - 1) / 3 : trough / 3));
-        QCoreApplication::processEvents();
-        for (int k = 1; k <= m.MaxColClues && k <= MaxRuns; ++k) {
-            if (FlagExit || m.ColClues.at(k, j + 1).length == 0)
-                break;
-            panel_->board().drawColClue(j + 1, k, lastBox);
-        }
-    }
-    panel_->board().drawRulers();
+    });
     app.unloadLoadingWindow();
     boardWidget()->update();
     drawing_ = false;
@@ -324,6 +340,124 @@ void Form1::DrawClues()
         show();
         activateWindow();
     }
+}
+
+void Form1::drawClueCells(const std::function<void(bool rows, int index, int count)>& eachLine)
+{
+    const Module1& m = app_.state();
+    Board& board = panel_->board();
+    const int R = m.RowCount;
+    const int C = m.ColCount;
+    Color lastBox = Colors::Black;
+    for (int i = 0; i < R; ++i) {
+        if (eachLine)
+            eachLine(true, i, R);
+        canvas().setFontItalic(false);
+        for (int k = 1; k <= m.MaxRowClues && k <= MaxRuns; ++k) {
+            if (FlagExit || m.RowClues.at(k, i + 1).length == 0)
+                break;
+            board.drawRowClue(i + 1, k, lastBox);
+        }
+    }
+    for (int j = 0; j < C; ++j) {
+        if (eachLine)
+            eachLine(false, j, C);
+        for (int k = 1; k <= m.MaxColClues && k <= MaxRuns; ++k) {
+            if (FlagExit || m.ColClues.at(k, j + 1).length == 0)
+                break;
+            board.drawColClue(j + 1, k, lastBox);
+        }
+    }
+    board.drawRulers();
+}
+
+// ---- Zoom ----
+
+int Form1::chosenZoom() const
+{
+    const QString stored =
+        app_.platform().settings().groupSetting(Keys::ViewGroup, Keys::Zoom, "100").trimmed();
+    if (stored.compare("fit", Qt::CaseInsensitive) == 0)
+        return 0;
+    const int percent = stored.toInt();
+    for (int step : ZoomSteps)
+        if (step == percent)
+            return percent;
+    return 100;
+}
+
+int Form1::largestFittingZoom(int boardWidth, int boardHeight, int atMost) const
+{
+    const QSize free = app_.platform().availableScreen();
+    // The window's frame and menu bar around the board.
+    const int frameW = std::max(0, frameGeometry().width() - geometry().width());
+    const int frameH =
+        std::max(0, frameGeometry().height() - geometry().height()) + menuBar()->sizeHint().height();
+    int best = ZoomSteps[0];
+    for (int step : ZoomSteps)
+        if (step <= atMost && boardWidth * step / 100 + frameW <= free.width() &&
+            boardHeight * step / 100 + frameH <= free.height())
+            best = step;
+    return best;
+}
+
+int Form1::openingZoom(int boardWidth, int boardHeight) const
+{
+    const int chosen = chosenZoom();
+    return largestFittingZoom(boardWidth, boardHeight,
+                              chosen == 0 ? ZoomSteps[std::size(ZoomSteps) - 1] : chosen);
+}
+
+void Form1::setZoom(int percent)
+{
+    app_.platform().settings().saveGroupSetting(Keys::ViewGroup, Keys::Zoom,
+                                                percent == 0 ? QString("fit") : QString::number(percent));
+    const int shown =
+        percent == 0 ? largestFittingZoom(ScaleWidth(), ScaleHeight(), ZoomSteps[std::size(ZoomSteps) - 1])
+                     : percent;
+    if (std::lround(boardWidget()->zoom() * 100) != shown) {
+        boardWidget()->setZoom(shown / 100.0);
+        redrawBoard();
+    }
+    checkZoomItem();
+}
+
+void Form1::zoomStep(int direction)
+{
+    const int now = int(std::lround(boardWidget()->zoom() * 100));
+    int next = now;
+    if (direction > 0) {
+        for (int step : ZoomSteps)
+            if (step > now) {
+                next = step;
+                break;
+            }
+    } else {
+        for (int step : ZoomSteps)
+            if (step < now)
+                next = step;
+    }
+    if (next != now)
+        setZoom(next);
+}
+
+void Form1::checkZoomItem()
+{
+    const bool fit = chosenZoom() == 0;
+    const int now = int(std::lround(boardWidget()->zoom() * 100));
+    for (size_t i = 0; i < std::size(ZoomSteps); ++i)
+        menu_.zoomSteps[i]->setChecked(!fit && ZoomSteps[i] == now);
+    menu_.zoomFit->setChecked(fit);
+}
+
+void Form1::redrawBoard()
+{
+    canvas().setBackColor(Colors::WindowBack);
+    canvas().clear();
+    LengForm1();
+    drawClueCells({});
+    panel_->board().restoreClueLooks();
+    boardWidget()->update();
 }
 
 void Form1::LengForm1()
@@ -339,6 +473,8 @@ void Form1::LengForm1()
         menu_.printft->setText(t->printft);
         menu_.printfr->setText(t->printfr);
         menu_.pdf->setTitle(savePdfCaption(m.Language));
+        menu_.zoom->setTitle(zoomCaption(m.Language));
+        menu_.zoomFit->setText(fitToScreenCaption(m.Language));
         menu_.pdfBlank->setText(t->printf);
         menu_.pdfCurrent->setText(t->printft);
         menu_.pdfSolved->setText(t->printfr);
@@ -592,6 +728,7 @@ void Form1::connectBoard()
     connect(p, &BoardPanel::solvedNow, this, &Form1::onSolved);
     connect(p, &BoardPanel::authoringButtonAsked, buttons_.Command1, &QPushButton::show);
     connect(p, &BoardPanel::newPuzzleUnlocked, this, [this] { menu_.mnew->setEnabled(true); });
+    connect(boardWidget(), &BoardWidget::zoomStep, this, &Form1::zoomStep);
     // mxya_Click, mxyo_Click: the readouts follow the check marks from the next move of the pointer on.
     connect(menu_.mxya, &QAction::toggled, p, &BoardPanel::showPositionReadout);
     connect(menu_.mxyo, &QAction::toggled, p, &BoardPanel::showCountReadout);

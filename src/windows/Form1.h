@@ -8,9 +8,11 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "board/BoardPanel.h"
+#include "board/BoardWidget.h"
 #include "print/printfor.h"
 
 class QAction;
@@ -50,8 +52,11 @@ struct Form1Menu {
     QAction* mnlengengl = nullptr;
     QAction* mLengFran = nullptr;
     QAction* mLengGerm = nullptr;
-    QAction* mld = nullptr;   // Language › the language dialog at start
-    QAction* mnew = nullptr;  // Option › Create new (authoring), unlocked on the clock
+    QAction* mld = nullptr;  // Language › the language dialog at start
+    QAction* mnew = nullptr; // Option › Create new (authoring), unlocked on the clock
+    QMenu* zoom = nullptr;   // Option › Zoom: the steps, then fit to screen
+    std::array<QAction*, 8> zoomSteps{};
+    QAction* zoomFit = nullptr;
     QMenu* mh = nullptr;      // Help
     QAction* hm1 = nullptr;   // Help › Help
     QAction* mh2 = nullptr;   // Help › About
@@ -123,6 +128,10 @@ public:
     void savePdf(int PrintMode);
     // The about box, in Russian, Ukrainian and English; French and German have none.
     void mh2_Click();
+    // The board's zoom in percent (0: fit to the screen), kept in the settings; the window follows.
+    void setZoom(int percent);
+    // One step in (+1) or out (-1).
+    void zoomStep(int direction);
     // Starts one run of the window-icon animation.
     void startIconAnimation();
     void FormIco();
@@ -168,6 +177,17 @@ private:
     // puts back `before`.
     void save(QString before);
     void chooseLanguage(int language);
+    // Every clue cell and both rulers; `eachLine` is told of each line before it is drawn.
+    void drawClueCells(const std::function<void(bool rows, int index, int count)>& eachLine);
+    // The whole board drawn again after the zoom changed: grid area, marks, clues and their
+    // done looks, rulers.
+    void redrawBoard();
+    // The zoom the player chose (0: fit to screen); the largest step not above `atMost` at which
+    // the window fits the screen, never below the smallest step; the zoom a board opens at.
+    int chosenZoom() const;
+    int largestFittingZoom(int boardWidth, int boardHeight, int atMost) const;
+    int openingZoom(int boardWidth, int boardHeight) const;
+    void checkZoomItem();
     void printCommand(int PrintMode);
     // Enables printing the solved picture, on paper and as a PDF.
     void enableSolvedPrinting(bool on);
