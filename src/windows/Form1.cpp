@@ -129,16 +129,13 @@ void Form1::buildMenus()
     menu_.zoomFit->setCheckable(true);
     zoomGroup->addAction(menu_.zoomFit);
     connect(menu_.zoomFit, &QAction::triggered, this, [this] { setZoom(0); });
-    // Ctrl+Plus and Ctrl+Minus step through the zoom wherever the focus is in the window.
-    for (auto [keys, direction] : {std::pair{QKeySequence::keyBindings(QKeySequence::ZoomIn), 1},
-                                   std::pair{QKeySequence::keyBindings(QKeySequence::ZoomOut), -1}}) {
+    // Ctrl+Plus and Ctrl+Minus step through the zoom wherever the focus is in the window. One
+    // sequence each: the desktop finds Ctrl+Plus however the keyboard makes "+", and a second
+    // sequence for the same keys would make the shortcut ambiguous.
+    for (auto [keys, direction] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Plus), 1},
+                                   std::pair{QKeySequence(Qt::CTRL | Qt::Key_Minus), -1}}) {
         auto* a = new QAction(this);
-        QList<QKeySequence> all = keys;
-        all << (direction > 0 ? QKeySequence(Qt::CTRL | Qt::Key_Plus)
-                              : QKeySequence(Qt::CTRL | Qt::Key_Minus));
-        if (direction > 0)
-            all << QKeySequence(Qt::CTRL | Qt::Key_Equal);
-        a->setShortcuts(all);
+        a->setShortcut(keys);
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a);
         connect(a, &QAction::triggered, this, [this, direction] { zoomStep(direction); });

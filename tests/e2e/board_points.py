@@ -1,5 +1,8 @@
 """Finds the board grid in a screenshot and gives the screen points of a puzzle's ink cells
-(mode "cells"), or checks that those cells read back black and the empty ones do not (mode "check"). The last argument is the main window's area on the screen: x,y,width,height.
+(mode "cells"), the first and last cell of every run of ink, row by row (mode "runs":
+"x1,y1:x2,y2"), or checks that those cells read back black and the empty ones do not (mode
+"check"). Then the main window's area on the screen: x,y,width,height; last, optionally, the
+board's zoom in percent (100 when left out).
 """
 import sys
 
@@ -41,7 +44,7 @@ def find_grid(area, at, cols):
     """The grid's top border is the window's first line as long as the grid is wide: black, with
     red where every fifth column line crosses it."""
     left, top, width, height = area
-    span = PITCH * cols
+    span = int(PITCH * cols)
     for y in range(top, top + height):
         run = 0
         for x in range(left, left + width):
@@ -55,11 +58,29 @@ def find_grid(area, at, cols):
 
 
 def main():
+    global PITCH
     shot, picture_path, mode, area = sys.argv[1:5]
+    if len(sys.argv) > 5:
+        PITCH = 15 * int(sys.argv[5]) / 100
     _, _, at = read_ppm(shot)
     rows = read_picture(picture_path)
     left, top = find_grid([int(v) for v in area.split(",")], at, len(rows[0]))
-    centre = lambda r, c: (left + PITCH * c + 8, top + PITCH * r + 8)
+    centre = lambda r, c: (int(left + PITCH * c + PITCH / 2 + 0.5), int(top + PITCH * r + PITCH / 2 + 0.5))
+    if mode == "runs":
+        runs = []
+        for r, row in enumerate(rows):
+            c = 0
+            while c < len(row):
+                if row[c] == "#":
+                    end = c
+                    while end + 1 < len(row) and row[end + 1] == "#":
+                        end += 1
+                    runs.append("%d,%d:%d,%d" % (centre(r, c) + centre(r, end)))
+                    c = end + 1
+                else:
+                    c += 1
+        print(" ".join(runs))
+        return
     if mode == "cells":
         print(" ".join("%d,%d" % centre(r, c) for r, row in enumerate(rows)
                        for c, ch in enumerate(row) if ch == "#"))
