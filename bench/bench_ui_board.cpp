@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QRegion>
 #include <QTemporaryDir>
 
 #include <memory>
 #include <string>
 
 #include "board/Board.h"
+#include "board/BoardPanel.h"
 #include "board/BoardWidget.h"
 #include "data/Cipher.h"
 #include "dialogs/kros_run.h"
@@ -84,6 +87,53 @@ void BM_RekRedrawCellsSetka_Painted99x99(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RekRedrawCellsSetka_Painted99x99)->Unit(benchmark::kMicrosecond);
+
+// The same repaint at 200%: four image pixels for every unit. Goal: under 4 ms.
+void BM_RekRedrawCellsSetka_Painted99x99_Zoom200(benchmark::State& state)
+{
+    Game g;
+    loadBanded(g.m, 99, 99, 15);
+    g.app->showMainWindow();
+    Form1& f = *g.app->mainWindow();
+    f.setZoom(200);
+    for (int r = 1; r <= 99; ++r)
+        for (int c = 1; c <= 99; ++c)
+            g.m.Board(r, c) = uint8_t((r + c) % 6);
+    for (auto _ : state) {
+        f.Rek();
+        f.board().RedrawCells();
+        f.board().Setka();
+        benchmark::DoNotOptimize(f.canvas().point(100, 100));
+    }
+}
+BENCHMARK(BM_RekRedrawCellsSetka_Painted99x99_Zoom200)->Unit(benchmark::kMicrosecond);
+
+// One step of a drag along a 99-cell row at 200%: the preview of the whole line and the
+// widget's repaint of the board under it. Goal: under 4 ms.
+void BM_DragPreviewStep_99CellLine_Zoom200(benchmark::State& state)
+{
+    Game g;
+    loadBanded(g.m, 99, 99, 15);
+    g.app->showMainWindow();
+    Form1& f = *g.app->mainWindow();
+    f.setZoom(200);
+    BoardPanel& panel = f.panel();
+    const double y = BoardGeometry::left(50) + 7.5;
+    panel.Form_MouseDown(1, 0, BoardGeometry::left(1) + 7.5, y);
+    bool far = false;
+    const double z = f.boardWidget()->zoom();
+    const QRegion region(
+        QRect(0, int((BoardGeometry::top(50) - 1) * z), f.boardWidget()->width(), int(17 * z)));
+    QImage strip(f.boardWidget()->width(), int(17 * z), QImage::Format_RGB32);
+    for (auto _ : state) {
+        far = !far; // the pointer goes from one end of the row to the other and back
+        panel.Form_MouseMove(1, 0, BoardGeometry::left(far ? 99 : 98) + 7.5, y);
+        // The widget paints the row's strip: the canvas under it and the preview over it.
+        f.boardWidget()->render(&strip, QPoint(), region);
+    }
+    panel.Form_MouseUp(1, 0, BoardGeometry::left(1) + 7.5, y);
+}
+BENCHMARK(BM_DragPreviewStep_99CellLine_Zoom200)->Unit(benchmark::kMicrosecond);
 
 // From the program's first window to the selection dialog on screen, with a collection of
 // 200 puzzles of 25 x 25 to count.

@@ -1,6 +1,8 @@
 // The board of the main window: marks, grid, clue cells and rulers.
 #include "board/Board.h"
 
+#include <vector>
+
 namespace vemora {
 
 using namespace BoardGeometry;
@@ -64,16 +66,18 @@ void Board::drawMark(int X2, int Y2, Color Collor)
     // The watermark shows only through untouched cells: a mark clears the margin between its box
     // and the grid lines too, so no grey stroke runs past a painted cell.
     if (Collor != backColor())
-        canvas_.box(X2 - 2, Y2 - 2, X2 + 11, Y2 + 11, backColor());
-    canvas_.box(X2 - 1, Y2 - 1, X2 + 10, Y2 + 10, Collor);
+        canvas_.framedBox(X2 - 1, Y2 - 1, X2 + 10, Y2 + 10, Collor, backColor());
+    else
+        canvas_.box(X2 - 1, Y2 - 1, X2 + 10, Y2 + 10, Collor);
 }
 
 void Board::RedrawCells()
 {
     const int R = std::min<int>(m_.RowCount, m_.Board.rows());
     const int C = std::min<int>(m_.ColCount, m_.Board.cols());
-    for (int c = 1; c <= C; ++c)
-        for (int r = 1; r <= R; ++r) {
+    // Row by row: the marks do not overlap, and the image is written in the order it is laid out.
+    for (int r = 1; r <= R; ++r)
+        for (int c = 1; c <= C; ++c) {
             Color color;
             if (colorOfCode(m_.Board(r, c), color))
                 Full(anchor(c), anchor(r), color);
@@ -86,11 +90,13 @@ void Board::Setka()
     const int C = m_.ColCount;
     const int right = Pitch * C + Origin;
     const int bottom = Pitch * R + Origin;
-    canvas_.line(Origin, Origin, Origin, bottom, Colors::Black);
     canvas_.line(Origin, Origin, right, Origin, Colors::Black);
+    std::vector<std::pair<int, Color>> columns;
+    columns.reserve(size_t(C) + 1);
+    columns.emplace_back(Origin, Colors::Black);
     for (int k = 1; k <= C; ++k)
-        canvas_.line(Origin + Pitch * k, Origin, Origin + Pitch * k, bottom,
-                     k % 5 == 0 ? Colors::Red : Colors::Black);
+        columns.emplace_back(Origin + Pitch * k, k % 5 == 0 ? Colors::Red : Colors::Black);
+    canvas_.verticalLines(columns, Origin, bottom);
     for (int k = 1; k <= R; ++k)
         canvas_.line(Origin, Origin + Pitch * k, right, Origin + Pitch * k,
                      k % 5 == 0 ? Colors::Red : Colors::Black);

@@ -186,14 +186,152 @@ void Canvas::box(int x1, int y1, int x2, int y2, Color c)
         std::fill(row + left, row + right, pixel);
 }
 
+void Canvas::framedBox(int x1, int y1, int x2, int y2, Color fill, Color frame)
+{
+    if (image_.isNull())
+        resize(1, 1);
+    auto lo = [this](int v) { return int(v * dpr_); };
+    auto hi = [this](int v) { return int(std::ceil((v + 1) * dpr_)); };
+    // Device edges of the frame (outer) and of the box (inner).
+    const int ol = lo(x1 - 1), ot = lo(y1 - 1), or_ = hi(x2 + 1), ob = hi(y2 + 1);
+    const int il = lo(x1), it = lo(y1), ir = hi(x2), ib = hi(y2);
+    const int left = std::max(ol, 0), right = std::min(or_, image_.width());
+    const int top = std::max(ot, 0), bottom = std::min(ob, image_.height());
+    if (left >= right || top >= bottom)
+        return;
+    touch();
+    auto rgb = [](Color c) {
+        const Color rc = resolveColor(c);
+        return qRgb(int(rc & 0xFF), int((rc >> 8) & 0xFF), int((rc >> 16) & 0xFF));
+    };
+    const QRgb f = rgb(fill), b = rgb(frame);
+    const int innerLeft = std::clamp(il, left, right), innerRight = std::clamp(ir, left, right);
+    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb* row = reinterpret_cast<QRgb*>(image_.bits()) + top * stride;
+    for (int y = top; y < bottom; ++y, row += stride) {
+        if (y < it || y >= ib) {
+            std::fill(row + left, row + right, b);
+            continue;
+        }
+        std::fill(row + left, row + innerLeft, b);
+        std::fill(row + innerLeft, row + innerRight, f);
+        std::fill(row + innerRight, row + right, b);
+    }
+}
+
+void Canvas::verticalLines(const std::vector<std::pair<int, Color>>& lines, int y1, int y2)
+{
+    if (image_.isNull())
+        resize(1, 1);
+    const int top = std::max(int(std::min(y1, y2) * dpr_), 0);
+    const int bottom = std::min(int(std::ceil((std::max(y1, y2) + 1) * dpr_)), image_.height());
+    struct Column {
+        int left, right;
+        QRgb pixel;
+    };
+    std::vector<Column> columns;
+    columns.reserve(lines.size());
+    for (const auto& [x, c] : lines) {
+        const int left = std::max(int(x * dpr_), 0);
+        const int right = std::min(int(std::ceil((x + 1) * dpr_)), image_.width());
+        const Color rc = resolveColor(c);
+        if (left < right)
+            columns.push_back(
+                {left, right, qRgb(int(rc & 0xFF), int((rc >> 8) & 0xFF), int((rc >> 16) & 0xFF))});
+    }
+    if (columns.empty() || top >= bottom)
+        return;
+    touch();
+    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb* row = reinterpret_cast<QRgb*>(image_.bits()) + top * stride;
+    for (int y = top; y < bottom; ++y, row += stride)
+        for (const Column& col : columns)
+            for (int x = col.left; x < col.right; ++x)
+                row[x] = col.pixel;
+}
+
 void Canvas::setCurrentPoint(int x, int y)
 {
     curX_ = x;
     curY_ = y;
 }
 
+bool Canvas::printFromSpans(const QString& text, int baseline)
+{
+    const double ox = curX_ * dpr_, oy = baseline * dpr_;
+    if (ox != std::floor(ox) || oy != std::floor(oy))
+        return false;
+    const QString key = font_.toString() + '|' + QString::number(dpr_) + '|' + text;
+    auto found = spanCache_.find(key);
+    if (found == spanCache_.end()) {
+        // Drawn once on a scratch image at the same scale, then kept as runs of pixels.
+        const QFontMetrics fm(font_);
+        const int pad = 4 + fm.height();
+        const QSize size(int(std::ceil((fm.horizontalAdvance(text) + 2 * pad) * dpr_)),
+                         int(std::ceil((fm.height() + 2 * pad) * dpr_)));
+        QImage scratch(size, QImage::Format_ARGB32_Premultiplied);
+        scratch.setDevicePixelRatio(dpr_);
+        scratch.fill(Qt::transparent);
+        {
+            QPainter p(&scratch);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setRenderHint(QPainter::TextAntialiasing, false);
+            p.setFont(font_);
+            p.setPen(Qt::black);
+            p.drawText(QPoint(pad, pad + fm.ascent()), text);
+        }
+        std::vector<Span> spans;
+        const int origin = int(pad * dpr_);
+        const int originY = int((pad + fm.ascent()) * dpr_);
+        for (int y = 0; y < scratch.height(); ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+            for (int x = 0; x < scratch.width();) {
+                if (qAlpha(row[x]) == 0) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (x < scratch.width() && qAlpha(row[x]) != 0)
+                    ++x;
+                spans.push_back({y - originY, start - origin, x - 1 - origin});
+            }
+        }
+        if (spanCache_.size() > 64)
+            spanCache_.clear();
+        found = spanCache_.emplace(key, std::move(spans)).first;
+    }
+    if (image_.isNull())
+        resize(1, 1);
+    QRect clip(0, 0, image_.width(), image_.height());
+    if (!textClip_.isNull())
+        clip &= QRect(QPoint(int(textClip_.left() * dpr_), int(textClip_.top() * dpr_)),
+                      QPoint(int(std::ceil((textClip_.right() + 1) * dpr_)) - 1,
+                             int(std::ceil((textClip_.bottom() + 1) * dpr_)) - 1));
+    const Color rc = resolveColor(foreColor_);
+    const QRgb pixel = qRgb(int(rc & 0xFF), int((rc >> 8) & 0xFF), int((rc >> 16) & 0xFF));
+    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
+    const int x0 = int(ox), y0 = int(oy);
+    for (const Span& s : found->second) {
+        const int y = y0 + s.dy;
+        if (y < clip.top() || y > clip.bottom())
+            continue;
+        const int a = std::max(x0 + s.x1, clip.left());
+        const int b = std::min(x0 + s.x2, clip.right());
+        if (a <= b)
+            std::fill(bits + y * stride + a, bits + y * stride + b + 1, pixel);
+    }
+    touch();
+    return true;
+}
+
 void Canvas::print(const QString& text)
 {
+    const QFontMetrics metrics(font_);
+    if (font_.pixelSize() >= 24 && printFromSpans(text, curY_ + metrics.ascent())) {
+        curY_ += metrics.height();
+        return;
+    }
     QPainter& p = painter();
     if (textClip_.isNull())
         p.setClipping(false);

@@ -10,8 +10,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QToolButton;
 
@@ -80,6 +82,12 @@ public:
     void line(int x1, int y1, int x2, int y2, Color c);
     // Filled box with both corners included.
     void box(int x1, int y1, int x2, int y2, Color c);
+    // A filled box from (x1, y1) to (x2, y2) inside a frame one unit wide of colour `frame`, written
+    // in one pass: the same pixels as the frame's four sides and then the box.
+    void framedBox(int x1, int y1, int x2, int y2, Color fill, Color frame);
+    // Vertical lines from y1 to y2, both ends included, one per (x, colour), drawn in this order:
+    // the same pixels as a line each, written row by row, which a large zoomed board needs.
+    void verticalLines(const std::vector<std::pair<int, Color>>& lines, int y1, int y2);
     // Moves the current point only; nothing shows.
     void setCurrentPoint(int x, int y);
     // Text with its top-left corner at the current point, transparent, in the fore colour.
@@ -111,6 +119,13 @@ private:
 
     QPainter& painter();
     void endPainting();
+    // Large text (the watermark) is drawn from spans of pixels worked out once per text, font and
+    // scale: a whole repaint of a zoomed board writes only the text's own pixels. False when the
+    // text's place does not fall on whole device pixels; it is then drawn as any other.
+    bool printFromSpans(const QString& text, int baseline);
+    struct Span {
+        int dy, x1, x2; // device pixels from the text's origin, both ends included
+    };
 
     QImage image_;
     std::unique_ptr<QPainter> painter_;
@@ -125,6 +140,7 @@ private:
     int curY_ = 0;
     bool dirty_ = false;
     std::function<void()> onChange_;
+    std::map<QString, std::vector<Span>> spanCache_;
 };
 
 // A spin control: two arrows that step an integer value between a minimum and a maximum.
