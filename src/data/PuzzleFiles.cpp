@@ -1,5 +1,6 @@
 // Reading puzzles from the collection and the player's puzzle files; writing both.
 #include "data/PuzzleFiles.h"
+#include "data/LineReader.h"
 
 #include <cmath>
 #include <cstdio>
@@ -37,31 +38,6 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path)
         return std::nullopt;
     return data;
 }
-
-// Walks the lines of a file held in memory; a line ends at LF, with a CR before it dropped.
-class LineReader {
-public:
-    explicit LineReader(std::string_view data) : data_(data) {}
-
-    bool next(std::string_view& line)
-    {
-        if (pos_ >= data_.size())
-            return false;
-        size_t end = data_.find('\n', pos_);
-        size_t after = end + 1;
-        if (end == std::string_view::npos)
-            end = after = data_.size();
-        line = data_.substr(pos_, end - pos_);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        pos_ = after;
-        return true;
-    }
-
-private:
-    std::string_view data_;
-    size_t pos_ = 0;
-};
 
 bool contains(std::string_view line, std::string_view what)
 {

@@ -19,11 +19,6 @@
 namespace vemora {
 
 namespace {
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-
 const QString Dash = QStringLiteral("\u2014");
 constexpr int RowTops[] = {300, 495, 705, 900, 1095, 1305, 1500, 1695, 1905, 2100};
 constexpr int RowHeight = 195;

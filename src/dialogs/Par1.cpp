@@ -22,11 +22,6 @@
 namespace vemora {
 
 namespace {
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-
 // A password box shows every character as "*", whatever the desktop's style would draw.
 class StarPasswordStyle : public QProxyStyle {
 public:

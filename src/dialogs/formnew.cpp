@@ -18,11 +18,6 @@
 namespace vemora {
 
 namespace {
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-
 // A size box read as a byte: false for text that is not a whole number from 0 to 255.
 bool byteOf(const QString& text, int& value)
 {

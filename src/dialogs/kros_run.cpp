@@ -22,11 +22,6 @@
 namespace vemora {
 
 namespace {
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-
 QFont pixelFont(const QString& family, double points, bool bold)
 {
     QFont f(family);

@@ -95,21 +95,6 @@ SaveTopResult writeFailed(const std::filesystem::path& results)
 
 } // namespace
 
-bool LineReader::next(std::string_view& line)
-{
-    if (pos_ >= data_.size())
-        return false;
-    size_t end = data_.find('\n', pos_);
-    size_t after = end + 1;
-    if (end == std::string_view::npos)
-        end = after = data_.size();
-    line = data_.substr(pos_, end - pos_);
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    pos_ = after;
-    return true;
-}
-
 bool lineIdentifier(std::string_view line, std::string_view& id)
 {
     const size_t bar = line.find('|');

@@ -2,6 +2,8 @@
 // Not part of the results interface the windows use; tests, benchmarks and fuzzers may use it.
 #pragma once
 
+#include "data/LineReader.h"
+
 #include <string>
 #include <string_view>
 
@@ -19,17 +21,6 @@ bool timeParts(std::string_view text, long long& minutes, long long& seconds);
 // The table line of `id` holding the filled slots of `table` up to the first empty one, as stored
 // (scrambled, without its line end). The texts are written as they are: the caller checks them.
 std::string encodeTableLine(const ResultsTable& table, std::string_view id);
-
-// Walks the lines of a file held in memory; a line ends at LF, with a CR before it dropped.
-class LineReader {
-public:
-    explicit LineReader(std::string_view data) : data_(data) {}
-    bool next(std::string_view& line);
-
-private:
-    std::string_view data_;
-    size_t pos_ = 0;
-};
 
 // The identifier of a table line: the text before its first "|". False for a line without "|".
 bool lineIdentifier(std::string_view line, std::string_view& id);

@@ -27,6 +27,11 @@ int pointsToPixels(double points)
     return std::max(1, static_cast<int>(std::lround(points * 20.0 / TwipsPerPixel)));
 }
 
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
 QColor toQColor(Color c)
 {
     c = resolveColor(c);

@@ -26,6 +26,8 @@ int twipsToPixels(double twips);
 double pixelsToTwips(double pixels);
 // Font sizes are given in points; 1 point is 20 twips.
 int pointsToPixels(double points);
+// A control's place given in twips, in logical pixels.
+QRect twipsRect(int left, int top, int width, int height);
 
 // Colour values with red in the low byte, then green, then blue. 0x800000nn names system
 // colour nn, resolved through the application palette.
