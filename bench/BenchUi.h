@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
 #include <string>
 
@@ -11,23 +13,10 @@
 
 namespace vemora::bench {
 
-// The application on the offscreen platform, made once, with the game's font substitutes.
-inline QApplication& application(const char* program)
+// The application of a ui benchmark program, made by its main() (VEMORA_UI_BENCHMARK_MAIN).
+inline QApplication& application(const char*)
 {
-    static int argc = 1;
-    static std::string name = program;
-    static char* argv[] = {name.data(), nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform's notes on window features would bury the figures.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type != QtDebugMsg && type != QtInfoMsg && !text.startsWith("This plugin does not support"))
-            fprintf(stderr, "%s\n", qPrintable(text));
-    });
-    static QApplication app(argc, argv);
-    static const bool fonts = (installFontSubstitutes(), true);
-    (void)fonts;
-    return app;
+    return *static_cast<QApplication*>(QCoreApplication::instance());
 }
 
 // Puts a rows x cols picture into `m` whose every line holds `runs` runs, with its clues and
@@ -50,3 +39,26 @@ inline void loadBanded(Module1& m, int rows, int cols, int runs)
 }
 
 } // namespace vemora::bench
+
+// The main() of a ui benchmark program: the application on the offscreen platform with the game's
+// font substitutes, alive while the benchmarks run and gone before the program's static objects
+// are, as Qt wants it.
+#define VEMORA_UI_BENCHMARK_MAIN()                                                                           \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                  \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                         \
+        /* The offscreen platform's notes on window features would bury the figures. */                      \
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {          \
+            if (type != QtDebugMsg && type != QtInfoMsg && !text.startsWith("This plugin does not support")) \
+                fprintf(stderr, "%s\n", qPrintable(text));                                                   \
+        });                                                                                                  \
+        QApplication app(argc, argv);                                                                        \
+        vemora::installFontSubstitutes();                                                                    \
+        benchmark::Initialize(&argc, argv);                                                                  \
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))                                              \
+            return 1;                                                                                        \
+        benchmark::RunSpecifiedBenchmarks();                                                                 \
+        benchmark::Shutdown();                                                                               \
+        return 0;                                                                                            \
+    }

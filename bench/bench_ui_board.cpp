@@ -169,3 +169,5 @@ void BM_StartToSelectionDialog(benchmark::State& state)
 BENCHMARK(BM_StartToSelectionDialog)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+VEMORA_UI_BENCHMARK_MAIN()

@@ -121,3 +121,5 @@ void BM_SolvedTest99x99(benchmark::State& state)
 BENCHMARK(BM_SolvedTest99x99)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+VEMORA_UI_BENCHMARK_MAIN()

@@ -57,16 +57,21 @@ uint8_t codeOfColor(Color color)
 
 void Board::Full(int X2, int Y2, Color Collor)
 {
-    drawMark(X2, Y2, Collor);
+    Full(X2, Y2, Collor, backColor());
+}
+
+void Board::Full(int X2, int Y2, Color Collor, Color back)
+{
+    drawMark(X2, Y2, Collor, back);
     setCell(m_, cellOfAnchor(X2, Y2), codeOfColor(Collor));
 }
 
-void Board::drawMark(int X2, int Y2, Color Collor)
+void Board::drawMark(int X2, int Y2, Color Collor, Color back)
 {
     // The watermark shows only through untouched cells: a mark clears the margin between its box
     // and the grid lines too, so no grey stroke runs past a painted cell.
-    if (Collor != backColor())
-        canvas_.framedBox(X2 - 1, Y2 - 1, X2 + 10, Y2 + 10, Collor, backColor());
+    if (Collor != back)
+        canvas_.framedBox(X2 - 1, Y2 - 1, X2 + 10, Y2 + 10, Collor, back);
     else
         canvas_.box(X2 - 1, Y2 - 1, X2 + 10, Y2 + 10, Collor);
 }
@@ -76,11 +81,12 @@ void Board::RedrawCells()
     const int R = std::min<int>(m_.RowCount, m_.Board.rows());
     const int C = std::min<int>(m_.ColCount, m_.Board.cols());
     // Row by row: the marks do not overlap, and the image is written in the order it is laid out.
+    const Color back = backColor();
     for (int r = 1; r <= R; ++r)
         for (int c = 1; c <= C; ++c) {
             Color color;
             if (colorOfCode(m_.Board(r, c), color))
-                Full(anchor(c), anchor(r), color);
+                Full(anchor(c), anchor(r), color, back);
         }
 }
 

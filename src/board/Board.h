@@ -84,8 +84,11 @@ public:
 
     // Draws the mark box of the cell anchored at (X2, Y2) in Collor and records its code.
     void Full(int X2, int Y2, Color Collor);
-    // Draws the mark box only: a line operation records its cells' codes all at once.
-    void drawMark(int X2, int Y2, Color Collor);
+    void Full(int X2, int Y2, Color Collor, Color back);
+    // Draws the mark box only: a line operation records its cells' codes all at once. `back` is
+    // the window's back colour when the caller has it at hand, for loops over many cells.
+    void drawMark(int X2, int Y2, Color Collor) { drawMark(X2, Y2, Collor, backColor()); }
+    void drawMark(int X2, int Y2, Color Collor, Color back);
     // Draws every mark of Board again; untouched cells stay as they are on the canvas.
     void RedrawCells();
     // The grid lines: borders black, every fifth line red.

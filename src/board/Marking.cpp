@@ -123,6 +123,7 @@ void Marking::recordAndPaint(LineKind kind, int Button, int x1, int y1, int x2, 
     const int count = (x2 - x1) / Pitch + (y2 - y1) / Pitch + 1;
     Undo1 = static_cast<uint8_t>(count);
     UndoList.assign(static_cast<size_t>(count), {});
+    const Color back = board_.backColor();
     const int dx = x1 == x2 ? 0 : Pitch;
     const int dy = y1 == y2 ? 0 : Pitch;
     for (int i = 0; i < count; ++i) {
@@ -130,7 +131,7 @@ void Marking::recordAndPaint(LineKind kind, int Button, int x1, int y1, int x2, 
         const int y = y1 + dy * i;
         // A line erase keeps only black and white: any colour comes back untouched on undo.
         UndoList[size_t(i)] = {static_cast<int16_t>(x), static_cast<int16_t>(y), previousColor(x, y, fill)};
-        board_.drawMark(x, y, paint);
+        board_.drawMark(x, y, paint, back);
     }
     applyLine(board_.state(), cellOfAnchor(x1, y1), cellOfAnchor(x2, y2), codeOfColor(paint));
 }
