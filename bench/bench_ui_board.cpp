@@ -88,7 +88,27 @@ void BM_RekRedrawCellsSetka_Painted99x99(benchmark::State& state)
 }
 BENCHMARK(BM_RekRedrawCellsSetka_Painted99x99)->Unit(benchmark::kMicrosecond);
 
-// The same repaint at 200%: four image pixels for every unit. Goal: under 4 ms.
+// The repaint of the grid area as the language switch makes it (Rek, RedrawCells, Setka, in one
+// pass where the scale allows), at 100% and at 200%: four image pixels for every unit.
+// Goal at 200%: under 4 ms.
+void BM_RepaintGridArea_Painted99x99(benchmark::State& state)
+{
+    Game g;
+    loadBanded(g.m, 99, 99, 15);
+    g.app->showMainWindow();
+    Form1& f = *g.app->mainWindow();
+    f.setZoom(int(state.range(0)));
+    for (int r = 1; r <= 99; ++r)
+        for (int c = 1; c <= 99; ++c)
+            g.m.Board(r, c) = uint8_t((r + c) % 6);
+    for (auto _ : state) {
+        f.board().repaintGridArea(GridRepaint::GridOverAll);
+        benchmark::DoNotOptimize(f.canvas().point(100, 100));
+    }
+}
+BENCHMARK(BM_RepaintGridArea_Painted99x99)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The same three steps one after another at 200%, for comparison.
 void BM_RekRedrawCellsSetka_Painted99x99_Zoom200(benchmark::State& state)
 {
     Game g;

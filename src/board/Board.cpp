@@ -1,6 +1,11 @@
 // The board of the main window: marks, grid, clue cells and rulers.
 #include "board/Board.h"
 
+#include "board/Watermark.h"
+
+#include <algorithm>
+#include <cmath>
+
 #include <vector>
 
 namespace vemora {
@@ -106,6 +111,149 @@ void Board::Setka()
     for (int k = 1; k <= R; ++k)
         canvas_.line(Origin, Origin + Pitch * k, right, Origin + Pitch * k,
                      k % 5 == 0 ? Colors::Red : Colors::Black);
+}
+
+void Board::repaintGridAreaStepByStep(GridRepaint order)
+{
+    Rek(*this);
+    if (order == GridRepaint::GridThenMarks)
+        Setka();
+    RedrawCells();
+    if (order == GridRepaint::GridOverAll)
+        Setka();
+}
+
+void Board::repaintGridArea(GridRepaint order)
+{
+    const Canvas::Raster px = canvas_.raster();
+    if (px.dpr < 1 || px.dpr != std::floor(px.dpr)) {
+        repaintGridAreaStepByStep(order);
+        return;
+    }
+    const int D = int(px.dpr);
+    const int R = std::min<int>(m_.RowCount, m_.Board.rows());
+    const int C = std::min<int>(m_.ColCount, m_.Board.cols());
+    const int right = Pitch * m_.ColCount + Origin;
+    const int bottom = Pitch * m_.RowCount + Origin;
+    const Color backValue = backColor();
+    const QRgb back = Canvas::pixelOf(backValue);
+    const QRgb black = Canvas::pixelOf(Colors::Black);
+    const QRgb red = Canvas::pixelOf(Colors::Red);
+    // Device rows and columns of a unit range [from, to], clamped to the image.
+    auto xs = [&](int from, int to) {
+        return std::pair{std::clamp(from * D, 0, px.width), std::clamp((to + 1) * D, 0, px.width)};
+    };
+    auto fill = [](QRgb* row, std::pair<int, int> range, QRgb p) {
+        if (range.first < range.second)
+            std::fill(row + range.first, row + range.second, p);
+    };
+    // The mark of every cell: its colour, and whether it has the cleared margin around its box.
+    struct Mark {
+        QRgb pixel;
+        bool framed;
+        bool drawn;
+    };
+    std::vector<Mark> marks(size_t(std::max(R, 0)) * size_t(std::max(C, 0)));
+    for (int r = 1; r <= R; ++r)
+        for (int c = 1; c <= C; ++c) {
+            Color color;
+            Mark& mk = marks[size_t(r - 1) * size_t(C) + size_t(c - 1)];
+            mk.drawn = colorOfCode(m_.Board(r, c), color);
+            mk.framed = mk.drawn && color != backValue;
+            mk.pixel = mk.drawn ? Canvas::pixelOf(color) : back;
+        }
+    auto markAt = [&](int ux, int uy) -> const Mark* {
+        if (ux < 13 || uy < 13)
+            return nullptr;
+        const int c = (ux - 13) / Pitch, r = (uy - 13) / Pitch;
+        if (r < 1 || r > R || c < 1 || c > C)
+            return nullptr;
+        const Mark& mk = marks[size_t(r - 1) * size_t(C) + size_t(c - 1)];
+        if (!mk.drawn)
+            return nullptr;
+        // The box covers anchor - 1 .. anchor + 10, the margin one unit more on each side.
+        const int inX = ux - (Pitch * c + 13), inY = uy - (Pitch * r + 13);
+        const bool inFrame = inX <= 13 && inY <= 13;
+        const bool inBox = inX >= 1 && inX <= 12 && inY >= 1 && inY <= 12;
+        return (mk.framed ? inFrame : inBox) ? &mk : nullptr;
+    };
+
+    const auto clearX = xs(25, right);
+    const auto gridX = xs(Origin, right);
+    const int top = std::clamp(25 * D, 0, px.height), end = std::clamp((bottom + 1) * D, 0, px.height);
+    // Rows of one kind are alike pixel for pixel: each kind is written once and copied after.
+    long long previousKind = -1;
+    const QRgb* previousRow = nullptr;
+    for (int y = top; y < end; ++y) {
+        QRgb* row = px.bits + qsizetype(y) * px.stride;
+        const int uy = y / D;
+        long long kind = -2 - uy; // a row of its own
+        if (uy >= Origin && uy <= bottom && (uy - Origin) % Pitch != 0 && uy >= 13) {
+            const int inY = uy - (Pitch * ((uy - 13) / Pitch) + 13);
+            if (inY >= 1 && inY <= 12)
+                kind = (uy - 13) / Pitch; // the box rows of one cell row
+        }
+        if (kind >= 0 && kind == previousKind && clearX.first < clearX.second) {
+            std::copy(previousRow + clearX.first, previousRow + clearX.second, row + clearX.first);
+            previousRow = row;
+            continue;
+        }
+        previousKind = kind;
+        previousRow = row;
+        fill(row, clearX, back);
+        // The grid: the top border, then the columns, then the other rows' lines over them.
+        if (uy >= Origin && uy <= bottom) {
+            const bool lineRow = (uy - Origin) % Pitch == 0;
+            const int k = (uy - Origin) / Pitch;
+            if (lineRow && k == 0)
+                fill(row, gridX, black);
+            if (!lineRow || k == 0)
+                for (int col = 0; col <= m_.ColCount; ++col)
+                    fill(row, xs(Origin + Pitch * col, Origin + Pitch * col),
+                         col % 5 == 0 && col > 0 ? red : black);
+            if (lineRow && k > 0)
+                fill(row, gridX, k % 5 == 0 ? red : black);
+        }
+        // The marks of the cell row under this line of pixels.
+        if (uy >= 13) {
+            const int r = (uy - 13) / Pitch;
+            if (r >= 1 && r <= R) {
+                const int inY = uy - (Pitch * r + 13);
+                for (int c = 1; c <= C; ++c) {
+                    const Mark& mk = marks[size_t(r - 1) * size_t(C) + size_t(c - 1)];
+                    if (!mk.drawn)
+                        continue;
+                    const int x0 = Pitch * c + 13;
+                    const bool boxRow = inY >= 1 && inY <= 12;
+                    if (mk.framed) {
+                        if (boxRow) {
+                            fill(row, xs(x0, x0), back);
+                            fill(row, xs(x0 + 1, x0 + 12), mk.pixel);
+                            fill(row, xs(x0 + 13, x0 + 13), back);
+                        } else if (inY == 0 || inY == 13) {
+                            fill(row, xs(x0, x0 + 13), back);
+                        }
+                    } else if (boxRow) {
+                        fill(row, xs(x0 + 1, x0 + 12), mk.pixel);
+                    }
+                }
+            }
+        }
+    }
+
+    // The watermark goes under the marks, and under the grid unless it lies over the grid.
+    const bool gridOnTop = order != GridRepaint::MarksOverWatermark;
+    canvas_.setTextMask([&](int x, int y) {
+        const int ux = x / D, uy = y / D;
+        if (markAt(ux, uy))
+            return false;
+        if (gridOnTop && ux >= Origin && ux <= right && uy >= Origin && uy <= bottom &&
+            ((ux - Origin) % Pitch == 0 || (uy - Origin) % Pitch == 0))
+            return false;
+        return true;
+    });
+    RekTexts(*this);
+    canvas_.clearTextMask();
 }
 
 void Board::printNumber(int x, int y, int length, Color color)

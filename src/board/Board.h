@@ -73,6 +73,13 @@ bool colorOfCode(uint8_t code, Color& color);
 // The code of a drawn colour: 0..5 for the six mark colours, 9 for anything else.
 uint8_t codeOfColor(Color color);
 
+// The orders in which a repaint of the grid area draws the grid, the watermark and the marks.
+enum class GridRepaint {
+    MarksOverWatermark, // Rek, then RedrawCells: the watermark lies over the grid lines
+    GridOverAll,        // Rek, RedrawCells, Setka: the grid lies over everything
+    GridThenMarks,      // Rek, Setka, RedrawCells
+};
+
 class Board {
 public:
     Board(Module1& m, Canvas& canvas) : m_(m), canvas_(canvas) {}
@@ -93,6 +100,13 @@ public:
     void RedrawCells();
     // The grid lines: borders black, every fifth line red.
     void Setka();
+    // Clears the grid area and draws the grid, the watermark (Rek) and every mark (RedrawCells)
+    // in `order`. The pixels are those of the steps one after another; where the board's scale is
+    // a whole number of pixels per unit they are written in one pass over the image, which a
+    // zoomed large board needs. The marks' codes do not change.
+    void repaintGridArea(GridRepaint order);
+    // The same, step by step.
+    void repaintGridAreaStepByStep(GridRepaint order);
     // One clue cell in its plain look (Button other than 1) or its done look (Button 1).
     // NumData 1 is a row clue, 2 a column clue; NumLine counts from 0, numEl from 1.
     void REDRAWpro(uint8_t NumData, uint8_t NumLine, uint8_t numEl, uint8_t Button);

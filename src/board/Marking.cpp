@@ -67,9 +67,9 @@ bool Marking::gridPress(int Button, int Shift, double X, double Y)
         else if (Button == MouseButton::Right)
             board_.Full(X2, Y2, Shift == Modifiers::Ctrl ? back : Colors::White);
         if (Shift == Modifiers::Ctrl) {
-            // The erased cell's box covered the watermark: repaint the grid area and the marks.
-            Rek(board_);
-            board_.RedrawCells();
+            // The erased cell's box covered the watermark: repaint the grid area (Rek) and the
+            // marks (RedrawCells).
+            board_.repaintGridArea(GridRepaint::MarksOverWatermark);
         }
     }
 
@@ -80,9 +80,7 @@ bool Marking::gridPress(int Button, int Shift, double X, double Y)
     } else if (Shift == Modifiers::ShiftCtrl && LastShift > Modifiers::Shift) {
         lineStepReached = true;
         lineStep(LineKind::Erase, Button, X2, Y2, pressedBefore);
-        Rek(board_);
-        board_.Setka();
-        board_.RedrawCells();
+        board_.repaintGridArea(GridRepaint::GridThenMarks); // Rek, Setka, RedrawCells
     }
 
     LastShift = static_cast<int16_t>(Shift);
@@ -145,8 +143,7 @@ void Marking::Undo()
         before.push_back({cellOfAnchor(e.x, e.y), codeOfColor(e.color)});
     }
     takeBack(board_.state(), before);
-    Rek(board_);
-    board_.RedrawCells();
+    board_.repaintGridArea(GridRepaint::MarksOverWatermark); // Rek, RedrawCells
 }
 
 namespace {

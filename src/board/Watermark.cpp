@@ -26,14 +26,20 @@ int halfWidth(const Canvas& canvas, const QString& text)
 
 void Rek(Board& board)
 {
+    const Module1& m = board.state();
+    board.canvas().box(25, 25, m.ColCount * 15 + 27, m.RowCount * 15 + 27, board.backColor());
+    board.Setka();
+    RekTexts(board);
+}
+
+void RekTexts(Board& board)
+{
     Canvas& canvas = board.canvas();
     const Module1& m = board.state();
     const int R = m.RowCount;
     const int C = m.ColCount;
     const int L = m.Language;
 
-    canvas.box(25, 25, C * 15 + 27, R * 15 + 27, board.backColor());
-    board.Setka();
     // The watermark stays inside the box just cleared: never over a clue, a ruler or the clock.
     canvas.setTextClip(25, 25, C * 15 + 27, R * 15 + 27);
 

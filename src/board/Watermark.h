@@ -12,5 +12,8 @@ class Board;
 // advertisers on any later puzzle of more than 18 columns and 8 rows. Leaves the board font
 // (ms serif 10, black) set for the clues.
 void Rek(Board& board);
+// Only the watermark's texts and the closing font of Rek, for a repaint that has already cleared
+// the grid area and drawn the grid.
+void RekTexts(Board& board);
 
 } // namespace vemora

@@ -323,11 +323,33 @@ bool Canvas::printFromSpans(const QString& text, int baseline)
             continue;
         const int a = std::max(x0 + s.x1, clip.left());
         const int b = std::min(x0 + s.x2, clip.right());
-        if (a <= b)
+        if (a > b)
+            continue;
+        if (!textMask_) {
             std::fill(bits + y * stride + a, bits + y * stride + b + 1, pixel);
+            continue;
+        }
+        for (int x = a; x <= b; ++x)
+            if (textMask_(x, y))
+                bits[y * stride + x] = pixel;
     }
     touch();
     return true;
+}
+
+Canvas::Raster Canvas::raster()
+{
+    if (image_.isNull())
+        resize(1, 1);
+    touch();
+    return {reinterpret_cast<QRgb*>(image_.bits()), image_.bytesPerLine() / qsizetype(sizeof(QRgb)),
+            image_.width(), image_.height(), dpr_};
+}
+
+QRgb Canvas::pixelOf(Color c)
+{
+    const Color rc = resolveColor(c);
+    return qRgb(int(rc & 0xFF), int((rc >> 8) & 0xFF), int((rc >> 16) & 0xFF));
 }
 
 void Canvas::print(const QString& text)

@@ -98,6 +98,20 @@ public:
     // is cleared.
     void setTextClip(int x1, int y1, int x2, int y2) { textClip_ = QRect(QPoint(x1, y1), QPoint(x2, y2)); }
     void clearTextClip() { textClip_ = QRect(); }
+    // While set, large text writes only the device pixels for which `mask` says true.
+    void setTextMask(std::function<bool(int x, int y)> mask) { textMask_ = std::move(mask); }
+    void clearTextMask() { textMask_ = nullptr; }
+
+    // The image's pixels for a drawing pass that writes them directly; the image counts as changed.
+    struct Raster {
+        QRgb* bits = nullptr;
+        qsizetype stride = 0; // pixels per row
+        int width = 0;
+        int height = 0;
+        qreal dpr = 1.0;
+    };
+    Raster raster();
+    static QRgb pixelOf(Color c);
     int textWidth(const QString& text) const;
     // The colour drawn at (x, y); the back colour outside the image.
     Color point(int x, int y) const;
@@ -138,6 +152,7 @@ private:
     Color foreColor_ = Colors::Black;
     QFont font_;
     QRect textClip_;
+    std::function<bool(int x, int y)> textMask_;
     int curX_ = 0;
     int curY_ = 0;
     bool dirty_ = false;

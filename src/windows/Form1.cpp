@@ -491,9 +491,7 @@ void Form1::LengForm1()
         buttons_.c2->setToolTip(t->c2Tip);
         setWindowTitle(t->caption + puzzleDigits(m.PuzzleId));
     }
-    Rek();
-    panel_->board().RedrawCells();
-    panel_->board().Setka();
+    panel_->board().repaintGridArea(GridRepaint::GridOverAll); // Rek, RedrawCells, Setka
     boardWidget()->update();
 }
 

@@ -300,3 +300,47 @@ TEST(ClueFont, EveryNumberFitsItsBox)
 
 } // namespace
 } // namespace vemora::test
+
+namespace vemora::test {
+namespace {
+
+// The one-pass repaint of the grid area gives the same pixels as its steps one after another, for
+// every order, at whole and fractional scales, with and without a watermark and with every mark.
+TEST_F(BoardTest, TheOnePassRepaintMatchesItsSteps)
+{
+    struct Case {
+        int number, rows, cols;
+    } cases[] = {{1, 23, 20}, {2, 19, 20}, {7, 14, 22}, {3, 6, 10}};
+    const GridRepaint orders[] = {GridRepaint::MarksOverWatermark, GridRepaint::GridOverAll,
+                                  GridRepaint::GridThenMarks};
+    for (const Case& k : cases)
+        for (int zoom : {100, 125, 200, 300}) {
+            SCOPED_TRACE(testing::Message() << "puzzle " << k.number << " at " << zoom << "%");
+            Form1& f = showBoard(k.number, bandedPicture(k.rows, k.cols, 2), 1);
+            f.setZoom(zoom);
+            for (int r = 1; r <= m.RowCount; ++r)
+                for (int c = 1; c <= m.ColCount; ++c)
+                    m.Board(r, c) = uint8_t((r * 7 + c * 3) % 10 < 6 ? (r + c) % 6 : Cell::Untouched);
+            for (GridRepaint order : orders) {
+                f.board().repaintGridAreaStepByStep(order);
+                const QImage steps = f.canvas().image().copy();
+                f.canvas().clear();
+                f.board().repaintGridArea(order);
+                const QImage onePass = f.canvas().image().copy();
+                // Compared over the grid area only: clearing the rest is the test's, not the repaint's.
+                const qreal d = steps.devicePixelRatio();
+                const QRect area(QPoint(int(25 * d), int(25 * d)),
+                                 QPoint(int(std::ceil((15 * m.ColCount + 28) * d)) - 1,
+                                        int(std::ceil((15 * m.RowCount + 28) * d)) - 1));
+                int differ = 0;
+                for (int y = area.top(); y <= area.bottom(); ++y)
+                    for (int x = area.left(); x <= area.right(); ++x)
+                        differ += steps.pixel(x, y) != onePass.pixel(x, y);
+                EXPECT_EQ(differ, 0) << "order " << int(order);
+            }
+            app.reset();
+        }
+}
+
+} // namespace
+} // namespace vemora::test
