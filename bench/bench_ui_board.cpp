@@ -70,15 +70,29 @@ void BM_DrawClues_99x99_15Runs(benchmark::State& state)
 }
 BENCHMARK(BM_DrawClues_99x99_15Runs)->Unit(benchmark::kMillisecond);
 
+// A 99 x 99 board of 15 runs per line in a window at `zoom` percent, every cell marked in one of
+// the six mark colours.
+struct PaintedBoard {
+    explicit PaintedBoard(int zoom)
+    {
+        loadBanded(g.m, 99, 99, 15);
+        g.app->showMainWindow();
+        f = g.app->mainWindow();
+        f->setZoom(zoom);
+        for (int r = 1; r <= 99; ++r)
+            for (int c = 1; c <= 99; ++c)
+                g.m.Board(r, c) = uint8_t((r + c) % 6);
+    }
+    Game g;
+    Form1* f = nullptr;
+};
+
+// Rek, RedrawCells and Setka one after another, at 100% and at 200% (four image pixels for every
+// unit).
 void BM_RekRedrawCellsSetka_Painted99x99(benchmark::State& state)
 {
-    Game g;
-    loadBanded(g.m, 99, 99, 15);
-    g.app->showMainWindow();
-    Form1& f = *g.app->mainWindow();
-    for (int r = 1; r <= 99; ++r)
-        for (int c = 1; c <= 99; ++c)
-            g.m.Board(r, c) = uint8_t((r + c) % 6);
+    PaintedBoard b(int(state.range(0)));
+    Form1& f = *b.f;
     for (auto _ : state) {
         f.Rek();
         f.board().RedrawCells();
@@ -86,47 +100,20 @@ void BM_RekRedrawCellsSetka_Painted99x99(benchmark::State& state)
         benchmark::DoNotOptimize(f.canvas().point(100, 100));
     }
 }
-BENCHMARK(BM_RekRedrawCellsSetka_Painted99x99)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RekRedrawCellsSetka_Painted99x99)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-// The repaint of the grid area as the language switch makes it (Rek, RedrawCells, Setka, in one
-// pass where the scale allows), at 100% and at 200%: four image pixels for every unit.
-// Goal at 200%: under 4 ms.
+// The repaint of the grid area as the language switch makes it (the same three steps, in one pass
+// where the scale allows). Goal at 200%: under 4 ms.
 void BM_RepaintGridArea_Painted99x99(benchmark::State& state)
 {
-    Game g;
-    loadBanded(g.m, 99, 99, 15);
-    g.app->showMainWindow();
-    Form1& f = *g.app->mainWindow();
-    f.setZoom(int(state.range(0)));
-    for (int r = 1; r <= 99; ++r)
-        for (int c = 1; c <= 99; ++c)
-            g.m.Board(r, c) = uint8_t((r + c) % 6);
+    PaintedBoard b(int(state.range(0)));
+    Form1& f = *b.f;
     for (auto _ : state) {
         f.board().repaintGridArea(GridRepaint::GridOverAll);
         benchmark::DoNotOptimize(f.canvas().point(100, 100));
     }
 }
 BENCHMARK(BM_RepaintGridArea_Painted99x99)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
-
-// The same three steps one after another at 200%, for comparison.
-void BM_RekRedrawCellsSetka_Painted99x99_Zoom200(benchmark::State& state)
-{
-    Game g;
-    loadBanded(g.m, 99, 99, 15);
-    g.app->showMainWindow();
-    Form1& f = *g.app->mainWindow();
-    f.setZoom(200);
-    for (int r = 1; r <= 99; ++r)
-        for (int c = 1; c <= 99; ++c)
-            g.m.Board(r, c) = uint8_t((r + c) % 6);
-    for (auto _ : state) {
-        f.Rek();
-        f.board().RedrawCells();
-        f.board().Setka();
-        benchmark::DoNotOptimize(f.canvas().point(100, 100));
-    }
-}
-BENCHMARK(BM_RekRedrawCellsSetka_Painted99x99_Zoom200)->Unit(benchmark::kMicrosecond);
 
 // One step of a drag along a 99-cell row at 200%: the preview of the whole line and the
 // widget's repaint of the board under it. Goal: under 4 ms.

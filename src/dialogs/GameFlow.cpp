@@ -104,10 +104,7 @@ void GameFlow::showHelp(const QString& file, int context, QWidget* parent)
 
 void GameFlow::unloadForm4()
 {
-    if (Form4* f = form4_) {
-        form4_ = nullptr;
-        f->close();
-    }
+    unloadWindow(form4_);
 }
 
 kros_run* GameFlow::loadSelection()
@@ -136,10 +133,7 @@ void GameFlow::showSelection(bool modal)
 
 void GameFlow::unloadSelection()
 {
-    if (kros_run* d = krosRun_) {
-        krosRun_ = nullptr;
-        d->close();
-    }
+    unloadWindow(krosRun_);
 }
 
 formnew* GameFlow::newPuzzleDialog() const
@@ -166,10 +160,7 @@ Form2* GameFlow::loadLoadingWindow()
 
 void GameFlow::unloadLoadingWindow()
 {
-    if (Form2* f = form2_) {
-        form2_ = nullptr;
-        f->close();
-    }
+    unloadWindow(form2_);
 }
 
 LoadContext GameFlow::loadContext(QWidget* parent)
@@ -271,10 +262,7 @@ Form3* GameFlow::loadResultsWindow()
 
 void GameFlow::unloadResultsWindow()
 {
-    if (Form3* f = form3_) {
-        form3_ = nullptr;
-        f->close();
-    }
+    unloadWindow(form3_);
 }
 
 Par1* GameFlow::loginDialog() const
@@ -320,10 +308,7 @@ void GameFlow::showAboutBox()
 
 void GameFlow::unloadAboutBox()
 {
-    if (frmAbout* f = about_) {
-        about_ = nullptr;
-        f->close();
-    }
+    unloadWindow(about_);
 }
 
 std::filesystem::path GameFlow::resultsPath() const

@@ -25,6 +25,15 @@ class Par1;
 class formnew;
 class kros_run;
 
+// Forgets a window, then closes it, so that its closing steps no longer find it loaded.
+template <class W> void unloadWindow(QPointer<W>& window)
+{
+    if (W* w = window) {
+        window = nullptr;
+        w->close();
+    }
+}
+
 class GameFlow : public QObject {
     Q_OBJECT
 public:

@@ -46,6 +46,13 @@ printfor::printfor(const Module1& m, const Canvas& board, int mode, qreal pixels
     canvas_.setFontSize(9);
 }
 
+QImage printPage(const Module1& m, const Canvas& board, int PrintMode, qreal pixelsPerUnit)
+{
+    printfor page(m, board, PrintMode, pixelsPerUnit);
+    page.Form_Load();
+    return page.canvas().image();
+}
+
 void printfor::Form_Load()
 {
     size();

@@ -44,4 +44,7 @@ private:
     Canvas canvas_;
 };
 
+// The whole page of a print mode, drawn at `pixelsPerUnit` device pixels per page unit.
+QImage printPage(const Module1& m, const Canvas& board, int PrintMode, qreal pixelsPerUnit);
+
 } // namespace vemora

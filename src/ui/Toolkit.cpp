@@ -183,8 +183,7 @@ void Canvas::box(int x1, int y1, int x2, int y2, Color c)
         return;
     touch();
     // Straight to the pixel value: a QColor per box is a sixth of a full repaint's time.
-    const Color rc = resolveColor(c);
-    const QRgb pixel = qRgb(int(rc & 0xFF), int((rc >> 8) & 0xFF), int((rc >> 16) & 0xFF));
+    const QRgb pixel = pixelOf(c);
     const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
     QRgb* row = reinterpret_cast<QRgb*>(image_.bits()) + top * stride;
     for (int y = top; y < bottom; ++y, row += stride)
@@ -205,11 +204,7 @@ void Canvas::framedBox(int x1, int y1, int x2, int y2, Color fill, Color frame)
     if (left >= right || top >= bottom)
         return;
     touch();
-    auto rgb = [](Color c) {
-        const Color rc = resolveColor(c);
-        return qRgb(int(rc & 0xFF), int((rc >> 8) & 0xFF), int((rc >> 16) & 0xFF));
-    };
-    const QRgb f = rgb(fill), b = rgb(frame);
+    const QRgb f = pixelOf(fill), b = pixelOf(frame);
     const int innerLeft = std::clamp(il, left, right), innerRight = std::clamp(ir, left, right);
     const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
     QRgb* row = reinterpret_cast<QRgb*>(image_.bits()) + top * stride;
@@ -239,10 +234,8 @@ void Canvas::verticalLines(const std::vector<std::pair<int, Color>>& lines, int 
     for (const auto& [x, c] : lines) {
         const int left = std::max(int(x * dpr_), 0);
         const int right = std::min(int(std::ceil((x + 1) * dpr_)), image_.width());
-        const Color rc = resolveColor(c);
         if (left < right)
-            columns.push_back(
-                {left, right, qRgb(int(rc & 0xFF), int((rc >> 8) & 0xFF), int((rc >> 16) & 0xFF))});
+            columns.push_back({left, right, pixelOf(c)});
     }
     if (columns.empty() || top >= bottom)
         return;
@@ -312,8 +305,7 @@ bool Canvas::printFromSpans(const QString& text, int baseline)
         clip &= QRect(QPoint(int(textClip_.left() * dpr_), int(textClip_.top() * dpr_)),
                       QPoint(int(std::ceil((textClip_.right() + 1) * dpr_)) - 1,
                              int(std::ceil((textClip_.bottom() + 1) * dpr_)) - 1));
-    const Color rc = resolveColor(foreColor_);
-    const QRgb pixel = qRgb(int(rc & 0xFF), int((rc >> 8) & 0xFF), int((rc >> 16) & 0xFF));
+    const QRgb pixel = pixelOf(foreColor_);
     const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
     QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
     const int x0 = int(ox), y0 = int(oy);

@@ -111,6 +111,7 @@ public:
         qreal dpr = 1.0;
     };
     Raster raster();
+    // The image's pixel value of a colour, system colours resolved.
     static QRgb pixelOf(Color c);
     int textWidth(const QString& text) const;
     // The colour drawn at (x, y); the back colour outside the image.

@@ -33,10 +33,7 @@ void App::showMainWindow()
 
 void App::unloadMainWindow()
 {
-    if (Form1* f = form1_) {
-        form1_ = nullptr;
-        f->close();
-    }
+    unloadWindow(form1_);
 }
 
 void App::reshowMainWindow()

@@ -791,11 +791,8 @@ void Form1::printCommand(int PrintMode)
         return;
     const Module1& m = app_.state();
     const Canvas& board = canvas();
-    const bool printed = platform.printPage([&](qreal pixelsPerUnit) {
-        printfor page(m, board, PrintMode, pixelsPerUnit);
-        page.Form_Load();
-        return page.canvas().image();
-    });
+    const bool printed = platform.printPage(
+        [&](qreal pixelsPerUnit) { return vemora::printPage(m, board, PrintMode, pixelsPerUnit); });
     if (!printed)
         platform.MsgBox(this, fixedText(FixedText::PrintFailed), Msg::OKOnly);
 }
@@ -817,16 +814,14 @@ void Form1::savePdf(int PrintMode)
     if (ok) {
         constexpr int Resolution = 600;
         const qreal pixelsPerUnit = Resolution * TwipsPerPixel / 1440.0;
-        printfor page(m, canvas(), PrintMode, pixelsPerUnit);
-        page.Form_Load();
-        const QImage& image = page.canvas().image();
+        const QImage image = printPage(m, canvas(), PrintMode, pixelsPerUnit);
         QPdfWriter writer(&file);
         writer.setResolution(Resolution);
         writer.setCreator(ProgramTitle);
         writer.setTitle(fixedText(FixedText::PrintTitle) + QString::number(puzzleNumber(m.PuzzleId)));
         // An A4 sheet when the page fits on it, otherwise a sheet of the page's own size.
-        const QSizeF inches(page.width() * TwipsPerPixel / 1440.0 + 1.0,
-                            page.height() * TwipsPerPixel / 1440.0 + 1.0);
+        const QSizeF inches(image.width() / pixelsPerUnit * TwipsPerPixel / 1440.0 + 1.0,
+                            image.height() / pixelsPerUnit * TwipsPerPixel / 1440.0 + 1.0);
         const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Inch);
         writer.setPageSize(inches.width() <= a4.width() && inches.height() <= a4.height()
                                ? QPageSize(QPageSize::A4)
