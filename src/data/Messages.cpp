@@ -148,9 +148,11 @@ const char* pick(const Entry& entry, int language)
     return entry.elsewhere == Elsewhere::English ? entry.texts[2] : nullptr;
 }
 
+} // namespace
+
 // Replaces %1..%9 with the arguments in one pass: an argument that itself holds "%2" (a file
 // name may) stays as it is. A missing argument leaves nothing.
-std::string substitute(const char* text, const std::vector<std::string>& args)
+std::string substituteArguments(const char* text, const std::vector<std::string>& args)
 {
     std::string out;
     for (const char* p = text; *p != '\0'; ++p) {
@@ -166,12 +168,10 @@ std::string substitute(const char* text, const std::vector<std::string>& args)
     return out;
 }
 
-} // namespace
-
 std::string messageText(const Message& message, int language)
 {
     const char* text = pick(tableEntry(message.id), language);
-    return text ? substitute(text, message.args) : std::string();
+    return text ? substituteArguments(text, message.args) : std::string();
 }
 
 bool hasText(const Message& message, int language)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "state/Message.h"
 
@@ -11,6 +12,10 @@ namespace vemora {
 // 4 French, 5 German), with %1, %2, ... replaced by its arguments. Any other language number
 // gets the English text, except the screen question, which has none there. None has no text.
 std::string messageText(const Message& message, int language);
+
+// `text` with %1..%9 replaced by `args` in one pass: an argument that itself holds "%2" (a file
+// name may) stays as it is. A missing argument leaves nothing.
+std::string substituteArguments(const char* text, const std::vector<std::string>& args);
 
 // Whether `message` has a text in `language`; a question without one is not asked.
 bool hasText(const Message& message, int language);

@@ -1,0 +1,17 @@
+// The words of a hint: one sentence (or two) in the player's language for what the hint found.
+#pragma once
+
+#include <string>
+
+#include "solver/Hint.h"
+
+namespace vemora {
+
+// UTF-8 text of `hint` in a language 1..5 (1 Russian, 2 Ukrainian, 3 English, 4 French,
+// 5 German); any other number gets English.
+std::string hintText(const solver::Hint& hint, int language);
+
+// "3–8, 10, 12–13": cell numbers with runs of neighbours shortened to a range.
+std::string cellRanges(const std::vector<int>& positions);
+
+} // namespace vemora
