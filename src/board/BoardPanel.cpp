@@ -78,6 +78,8 @@ BoardPanel::BoardPanel(QWidget* host, Module1& m, const Clock& clock)
     connect(widget_, &BoardWidget::mouseMove, this, &BoardPanel::Form_MouseMove);
     connect(widget_, &BoardWidget::mouseUp, this, &BoardPanel::Form_MouseUp);
     connect(&Timer1, &QTimer::timeout, this, &BoardPanel::Timer1_Timer);
+    hintTimer_.setSingleShot(true);
+    connect(&hintTimer_, &QTimer::timeout, this, [this] { fadeHint(0); });
     for (QLabel* label : LabCol) {
         label->setMouseTracking(true);
         label->installEventFilter(this);
@@ -156,10 +158,45 @@ void BoardPanel::recordLoadTime()
     LoadTime = std::lround(clock_.secondsSinceMidnight());
 }
 
+void BoardPanel::stopTiming()
+{
+    const double now = clock_.secondsSinceMidnight();
+    const long long shown = clockSeconds(m_.StartTime, LoadTime, now);
+    LoadTime = std::lround(now) - static_cast<long>(shown);
+    dropStartTime(m_);
+}
+
 void BoardPanel::Timer1_Timer()
 {
     const long long seconds = clockSeconds(m_.StartTime, LoadTime, clock_.secondsSinceMidnight());
     Lab1->setText(QString::fromStdString(timeText(seconds)));
+}
+
+// ---- Hints ----
+
+void BoardPanel::showHint(const solver::Hint& hint)
+{
+    using namespace BoardGeometry;
+    hintTimer_.stop();
+    auto cellBox = [](const CellAt& at) { return QRect(left(at.col), top(at.row), Pitch + 1, Pitch + 1); };
+    QRect line;
+    if (hint.line > 0 && hint.line <= (hint.row ? m_.RowCount : m_.ColCount))
+        line = hint.row ? QRect(left(1), top(hint.line), Pitch * m_.ColCount + 1, Pitch + 1)
+                        : QRect(left(hint.line), top(1), Pitch + 1, Pitch * m_.RowCount + 1);
+    std::vector<QRect> cells;
+    for (const CellAt& at : hint.boardCells())
+        cells.push_back(cellBox(at));
+    widget_->setOutline(line, std::move(cells));
+}
+
+void BoardPanel::fadeHint(int ms)
+{
+    if (ms <= 0) {
+        hintTimer_.stop();
+        widget_->setOutline({}, {});
+        return;
+    }
+    hintTimer_.start(ms);
 }
 
 void BoardPanel::Lab1_MouseDown(int Button, int Shift)

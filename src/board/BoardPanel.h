@@ -11,6 +11,7 @@
 
 #include "board/Board.h"
 #include "board/Marking.h"
+#include "solver/Hint.h"
 
 class QEvent;
 class QLabel;
@@ -56,6 +57,14 @@ public:
     void Timer1_Timer();
 
     bool solved() const { return FlagEnd; }
+    // The puzzle stops counting for the results (StartTime is dropped); the clock runs on.
+    void stopTiming();
+
+    // Outlines what `hint` points at on the board widget, over the canvas; `fadeHint` takes the
+    // outline away after `ms` milliseconds, or at once for 0.
+    void showHint(const solver::Hint& hint);
+    void fadeHint(int ms);
+    const QTimer& hintTimer() const { return hintTimer_; }
 
     // The board's events, in board units, with buttons and modifiers as MouseButton and
     // Modifiers count them.
@@ -128,6 +137,7 @@ private:
     QLabel* L2 = nullptr;            // relative readout: cells counted from the last press
     QLabel* Lab1 = nullptr;          // the clock
     QTimer Timer1;                   // the clock's one-second tick
+    QTimer hintTimer_;               // takes a hint's outline away
     long LoadTime = 0;               // clock base of a puzzle loaded without a start time
     bool FlagEnd = false;            // the board matches the picture
     QString KeyBuf;                  // the last four keypad digits typed with Ctrl and Alt

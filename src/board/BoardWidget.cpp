@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -92,6 +93,13 @@ void BoardWidget::setPreview(std::vector<QRect> boxes, const QColor& color)
     update();
 }
 
+void BoardWidget::setOutline(const QRect& line, std::vector<QRect> cells)
+{
+    outlineLine_ = line;
+    outlineCells_ = std::move(cells);
+    update();
+}
+
 void BoardWidget::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
@@ -107,6 +115,23 @@ void BoardWidget::paintEvent(QPaintEvent* event)
         p.scale(zoom_, zoom_);
         for (const QRect& box : preview_)
             p.fillRect(box, previewColor_);
+    }
+    if (hasOutline()) {
+        // Drawn in widget pixels so the strokes keep their width at every zoom; a colour no ink
+        // of the board has.
+        p.resetTransform();
+        const QColor outline(255, 120, 0);
+        auto pixels = [this](const QRect& units) {
+            return QRectF(units.x() * zoom_, units.y() * zoom_, units.width() * zoom_,
+                          units.height() * zoom_);
+        };
+        if (!outlineLine_.isEmpty()) {
+            p.setPen(QPen(outline, 2, Qt::DashLine));
+            p.drawRect(pixels(outlineLine_));
+        }
+        p.setPen(QPen(outline, 3));
+        for (const QRect& cell : outlineCells_)
+            p.drawRect(pixels(cell).adjusted(1.5, 1.5, -1.5, -1.5));
     }
 }
 

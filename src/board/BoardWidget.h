@@ -42,6 +42,10 @@ public:
 
     // Boxes in board units drawn over the canvas, not on it: what a drag is about to change.
     void setPreview(std::vector<QRect> boxes, const QColor& color);
+    // Outlines drawn over the canvas, in board units: a line's box and cells within it, what a
+    // hint points at. Both empty: none.
+    void setOutline(const QRect& line, std::vector<QRect> cells);
+    bool hasOutline() const { return !outlineLine_.isEmpty() || !outlineCells_.empty(); }
 
 signals:
     // Button and shift as MouseButton and Modifiers count them; positions in board units.
@@ -75,6 +79,8 @@ private:
     QHash<const QWidget*, Placement> placements_;
     std::vector<QRect> preview_;
     QColor previewColor_;
+    QRect outlineLine_;
+    std::vector<QRect> outlineCells_;
 };
 
 // The platform's modifier state as the board counts it.

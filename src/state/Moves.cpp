@@ -15,6 +15,11 @@ void startClock(Module1& m, double now)
     m.StartTime = now;
 }
 
+void dropStartTime(Module1& m)
+{
+    m.StartTime = 0;
+}
+
 void reserveClueRoom(Module1& m)
 {
     m.MaxRowClues = std::max<uint8_t>(m.MaxRowClues, 3);

@@ -32,6 +32,10 @@ void startClock(Module1& m, double now);
 // The board keeps room for three row clues and two column clues, whatever the puzzle needs.
 void reserveClueRoom(Module1& m);
 
+// The puzzle no longer counts for the results: solving it is congratulated without a time, as
+// a puzzle loaded without one is.
+void dropStartTime(Module1& m);
+
 // The player's mark of one cell; a cell outside the board is ignored.
 void setCell(Module1& m, CellAt at, uint8_t code);
 // Every cell from `from` to `to`, both included, along one row or one column, gets `code`.

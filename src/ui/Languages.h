@@ -70,6 +70,19 @@ QString fitToScreenCaption(int language);
 // The print menu's item that saves the page as a PDF file; its three pages take the captions
 // of the print commands.
 QString savePdfCaption(int language);
+// Help with the puzzle: the Option menu's hint and the File menu's random puzzle with its dialog.
+struct PlayAidTexts {
+    QString hint;        // Option › Hint
+    QString hintConfirm; // asked before a timed puzzle's first hint
+    QString random;      // File › Random puzzle
+    QString randomCaption, size, rows, cols, inks, blackAndWhite, colour, difficulty, lineLogic, deeper, seed,
+        ok, cancel;
+    QString randomTitle; // the window's caption: %1 rows, %2 columns
+    QString generating;  // shown while a puzzle is made
+    QString generateFailed;
+};
+const PlayAidTexts& playAidTexts(int language);
+
 // The save dialog's file type for it.
 QString pdfFilter(int language);
 

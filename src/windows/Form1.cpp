@@ -4,6 +4,7 @@
 // own
 #include "board/BoardWidget.h"
 #include "board/Watermark.h"
+#include "data/HintTexts.h"
 #include "data/Messages.h"
 #include "dialogs/Form2.h"
 #include "dialogs/Form3.h"
@@ -107,6 +108,7 @@ void Form1::buildMenus()
     menu_.mser = menuBar()->addMenu(t.mser);
     menu_.mundo = item(menu_.mser, t.mundo, QKeySequence(Qt::CTRL | Qt::Key_Z));
     menu_.mundo->setEnabled(false);
+    menu_.mhint = item(menu_.mser, playAidTexts(1).hint, Qt::Key_F4);
     menu_.sss = menu_.mser->addMenu(t.sss);
     menu_.mxya = item(menu_.sss, t.mxya);
     menu_.mxyo = item(menu_.sss, t.mxyo);
@@ -176,6 +178,7 @@ void Form1::buildMenus()
     connect(menu_.mLengGerm, &QAction::triggered, this, &Form1::mLengGerm_Click);
     connect(menu_.mld, &QAction::triggered, this, &Form1::mld_Click);
     connect(menu_.mtop, &QAction::triggered, this, &Form1::mtop_Click);
+    connect(menu_.mhint, &QAction::triggered, this, &Form1::mhint_Click);
     connect(menu_.printf_, &QAction::triggered, this, &Form1::printf_Click);
     connect(menu_.printft, &QAction::triggered, this, &Form1::printft_Click);
     connect(menu_.printfr, &QAction::triggered, this, &Form1::printfr_Click);
@@ -478,6 +481,7 @@ void Form1::LengForm1()
         menu_.mq->setText(t->mq);
         menu_.mser->setTitle(t->mser);
         menu_.mundo->setText(t->mundo);
+        menu_.mhint->setText(playAidTexts(m.Language).hint);
         menu_.sss->setTitle(t->sss);
         menu_.mxya->setText(t->mxya);
         menu_.mxyo->setText(t->mxyo);
@@ -852,6 +856,21 @@ void Form1::LoadTop2(int NUM)
 {
     if (Form3* results = app_.resultsWindow())
         results->LoadTop2(NUM);
+}
+
+void Form1::mhint_Click()
+{
+    App& app = app_;
+    const Module1& m = app.state();
+    const solver::Hint hint = solver::findHint(m);
+    if (hint.kind != solver::HintKind::Solved && m.StartTime != 0) {
+        if (app.platform().MsgBox(this, playAidTexts(m.Language).hintConfirm, Msg::OKCancel) != Msg::OK)
+            return;
+        panel_->stopTiming();
+    }
+    panel_->showHint(hint);
+    app.platform().MsgBox(this, fromUtf8(hintText(hint, m.Language)), Msg::OKOnly);
+    panel_->fadeHint(HintOutlineMs);
 }
 
 void Form1::mtop_Click()

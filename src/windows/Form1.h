@@ -29,6 +29,7 @@ class BoardWidget;
 struct Form1Menu {
     QMenu* mf = nullptr;        // File
     QAction* mL = nullptr;      // File › Load
+    QAction* mrandom = nullptr; // File › Random puzzle
     QAction* ms1 = nullptr;     // File › Save
     QAction* ms2 = nullptr;     // File › Save as
     QMenu* print1 = nullptr;    // File › Print
@@ -42,6 +43,7 @@ struct Form1Menu {
     QAction* mq = nullptr;        // File › Quit
     QMenu* mser = nullptr;        // Option
     QAction* mundo = nullptr;     // Option › Undo
+    QAction* mhint = nullptr;     // Option › Hint (F4)
     QMenu* sss = nullptr;         // Option › Coordinates
     QAction* mxya = nullptr;      // Coordinates › absolute readout
     QAction* mxyo = nullptr;      // Coordinates › relative readout
@@ -142,6 +144,11 @@ public:
     void LoadTop2(int NUM);
     // Shows the results window, loading it first when it is not loaded.
     void mtop_Click();
+    // A hint: outlines what it points at and explains it. A timed puzzle's first hint asks
+    // first, for the puzzle then no longer counts for the results.
+    void mhint_Click();
+    // How long a hint's outline stays after its message is closed.
+    static constexpr int HintOutlineMs = 5000;
     // Takes back the last line operation.
     void Undo();
     void Back_Click() { Undo(); }

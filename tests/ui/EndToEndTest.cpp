@@ -11,9 +11,13 @@
 #include <filesystem>
 
 #include "board/Board.h"
+#include "data/HintTexts.h"
 #include "data/PuzzleFiles.h"
 #include "dialogs/Par1.h"
 #include "dialogs/kros_run.h"
+#include "solver/Hint.h"
+#include "ui/FixedTexts.h"
+#include "ui/Languages.h"
 #include "windows/Form1.h"
 
 namespace vemora::test {
@@ -149,6 +153,57 @@ TEST_F(EndToEndTest, APlayerSolvesCollectionPuzzlesWithTheMouse)
         app.reset();
         processEvents();
     }
+}
+
+// A hint outlines its cells over the board, not on it, and makes the puzzle untimed: once it is
+// solved there is a congratulation and no name to enter.
+TEST_F(EndToEndTest, AHintOutlinesItsCellsAndTheSolveGoesUntimed)
+{
+    const int number = smallestPuzzle(false);
+    ASSERT_GT(number, 0);
+    makeApp().start();
+    kros_run* d = app->selection();
+    ASSERT_NE(d, nullptr);
+    d->me1->selectAll();
+    QTest::keyClicks(d->me1, QString::number(number));
+    QTest::mouseClick(d->Command1, Qt::LeftButton);
+    processEvents();
+    Form1* f = app->mainWindow();
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(m.StartTime, 0);
+
+    platform->messages.clear();
+    key(*f, Qt::Key_F4);
+    processEvents();
+    ASSERT_EQ(platform->messages.size(), 2u);
+    EXPECT_EQ(platform->messages[0].text, playAidTexts(3).hintConfirm);
+    EXPECT_EQ(platform->messages[0].parent, f);
+    const solver::Hint hint = solver::findHint(m); // the board is unchanged, so it is the same hint
+    EXPECT_EQ(platform->messages[1].text, fromUtf8(hintText(hint, 3)));
+    EXPECT_EQ(m.StartTime, 0);
+
+    // The outline is on the widget's picture, in a colour of its own, and not on the canvas.
+    ASSERT_FALSE(hint.boardCells().empty());
+    const CellAt at = hint.boardCells().front();
+    const QImage shown = f->boardWidget()->grab().toImage();
+    const qreal scale = shown.width() / qreal(f->boardWidget()->boardWidth());
+    const QPoint edge(qRound((left(at.col) + 2) * scale), qRound((top(at.row) + Pitch / 2) * scale));
+    EXPECT_EQ(shown.pixelColor(edge), QColor(255, 120, 0));
+    EXPECT_NE(toQColor(f->canvas().point(left(at.col) + 2, top(at.row) + Pitch / 2)), QColor(255, 120, 0));
+    EXPECT_TRUE(f->panel().hintTimer().isActive());
+
+    // A second hint asks nothing: the puzzle is no longer timed.
+    platform->messages.clear();
+    key(*f, Qt::Key_F4);
+    processEvents();
+    EXPECT_EQ(platform->messages.size(), 1u);
+
+    platform->messages.clear();
+    solveByMouse(*f);
+    EXPECT_TRUE(f->panel().solved());
+    EXPECT_TRUE(app->loginDialog() == nullptr || !app->loginDialog()->isVisible());
+    ASSERT_FALSE(platform->messages.empty());
+    EXPECT_EQ(platform->messages.back().text, fixedText(FixedText::Congratulation));
 }
 
 } // namespace
