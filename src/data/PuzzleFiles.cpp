@@ -11,6 +11,8 @@
 
 #include "data/Cipher.h"
 #include "data/Messages.h"
+#include "state/GameRules.h"
+#include "state/Moves.h"
 
 namespace vemora {
 
@@ -18,6 +20,8 @@ namespace {
 
 constexpr std::string_view Tolv = "tolv";
 constexpr std::string_view EndLine = "tolvend";
+// Marks a picture row of a random puzzle's file, so that it is never taken for a row of marks.
+constexpr std::string_view PictureRowMark = "pic";
 constexpr const char* Eol = "\r\n";
 // Clue lengths are bytes, so no line of a puzzle may hold more cells than this.
 constexpr int MaxLineCells = 255;
@@ -213,6 +217,53 @@ long long timeCheckNumber(long long seconds, int rowCount, int colCount)
     return ((mixed % Modulus) + Modulus) % Modulus;
 }
 
+namespace {
+
+// The rest of a random puzzle's file: its picture rows, then the marks.
+LoadResult loadRandomFile(Module1& m, LineReader& lines, const std::string& name)
+{
+    const LoadResult bad = failure(LoadStatus::BadPuzzleFile, {MessageId::PuzzleFileDamaged, {name}});
+    std::vector<std::string> rows;
+    std::string_view line;
+    std::string text;
+    while (lines.next(line)) {
+        text = DeCod(std::string(line));
+        if (text.rfind(PictureRowMark, 0) != 0)
+            break;
+        rows.push_back(text.substr(PictureRowMark.size()));
+    }
+    if (rows.empty() || rows.size() > MaxLineCells || rows.front().empty() ||
+        rows.front().size() > MaxLineCells)
+        return bad;
+    const auto rowCount = static_cast<int>(rows.size());
+    const auto colCount = static_cast<int>(rows.front().size());
+    CellGrid picture(rowCount, colCount, Cell::Untouched);
+    for (int r = 1; r <= rowCount; ++r) {
+        if (static_cast<int>(rows[size_t(r - 1)].size()) != colCount ||
+            !fillRow(picture, r, rows[size_t(r - 1)], colCount))
+            return bad;
+        for (int c = 1; c <= colCount; ++c)
+            if (picture(r, c) > Cell::Blue && picture(r, c) != Cell::Untouched)
+                return bad;
+    }
+    Module1 next = m;
+    if (!loadRandomPicture(next, picture, {}))
+        return bad;
+    // `text` already holds the first row of marks.
+    for (int r = 1; r <= rowCount; ++r) {
+        if (r > 1 && !lines.next(line))
+            return bad;
+        if (r > 1)
+            text = DeCod(std::string(line));
+        if (!fillRow(next.Board, r, text, colCount))
+            return bad;
+    }
+    m = std::move(next);
+    return {};
+}
+
+} // namespace
+
 LoadResult LoadFileSub(Module1& m, const std::filesystem::path& FileName, const LoadContext& ctx,
                        std::string* numberText)
 {
@@ -226,6 +277,8 @@ LoadResult LoadFileSub(Module1& m, const std::filesystem::path& FileName, const 
     if (!lines.next(line))
         return failure(LoadStatus::BadPuzzleFile, {MessageId::NotAPuzzleFile, {name}});
     const std::string_view id = trimSpaces(line);
+    if (id == RandomPuzzleId)
+        return loadRandomFile(m, lines, name);
     const auto number =
         id.substr(0, Tolv.size()) == Tolv ? parseNumber(id.substr(Tolv.size())) : std::nullopt;
     if (!number || *number > 32767)
@@ -328,6 +381,13 @@ SaveResult savePuzzleFile(const Module1& m, const std::filesystem::path& path, c
     std::string text;
     text += trimSpaces(m.PuzzleId);
     text += Eol;
+    // A random puzzle is in no collection: its picture travels in the file, before the marks.
+    if (isRandomPuzzle(m)) {
+        for (int r = 1; r <= m.RowCount; ++r) {
+            text += Cod(std::string(PictureRowMark) + rowDigits(m.Solution, r));
+            text += Eol;
+        }
+    }
     for (int r = 1; r <= m.RowCount; ++r) {
         text += Cod(rowDigits(m.Board, r));
         text += Eol;

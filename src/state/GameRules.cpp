@@ -37,6 +37,11 @@ int puzzleNumber(const std::string& PuzzleId)
     return n;
 }
 
+bool isRandomPuzzle(const Module1& m)
+{
+    return m.PuzzleId == RandomPuzzleId;
+}
+
 long long clockSeconds(double startTime, long long loadTime, double now)
 {
     const double base = startTime != 0 ? startTime : static_cast<double>(loadTime);

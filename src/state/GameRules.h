@@ -18,6 +18,11 @@ long long clockSeconds(double startTime, long long loadTime, double now);
 // is none.
 int puzzleNumber(const std::string& PuzzleId);
 
+// The identifier of a puzzle made by the random generator: it has no number and no place in the
+// collection, and it is never timed.
+inline constexpr const char* RandomPuzzleId = "random";
+bool isRandomPuzzle(const Module1& m);
+
 // Whole minutes, ":" or ":0", seconds: 0:07, 3:45, 125:00.
 std::string timeText(long long seconds);
 

@@ -2,6 +2,9 @@
 #include "state/Moves.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "state/GameRules.h"
 
 namespace vemora {
 
@@ -86,6 +89,33 @@ void setPuzzleCount(Module1& m, int count)
 void markReload(Module1& m)
 {
     m.ReloadFlag = true;
+}
+
+bool loadRandomPicture(Module1& m, const CellGrid& picture, const MessageSink& report)
+{
+    if (picture.rows() < 1 || picture.cols() < 1)
+        return false;
+    Module1 next = m;
+    next.PuzzleId = RandomPuzzleId;
+    next.StartTime = 0;
+    next.RowCount = static_cast<int16_t>(picture.rows());
+    next.ColCount = static_cast<int16_t>(picture.cols());
+    next.MaxRowClues = 1;
+    next.MaxColClues = 1;
+    next.Solution = picture;
+    Message said;
+    DimData(next, [&](const Message& message) {
+        if (said.empty())
+            said = message;
+    });
+    if (!said.empty()) {
+        if (report)
+            report(said);
+        return false;
+    }
+    next.Board.reset(picture.rows(), picture.cols(), Cell::Untouched);
+    m = std::move(next);
+    return true;
 }
 
 void newPicture(Module1& m, int rows, int cols)

@@ -60,6 +60,11 @@ void setPuzzleCount(Module1& m, int count);
 // The selection dialog is being opened again from the main window, not at start.
 void markReload(Module1& m);
 
+// A picture made by the random generator becomes the puzzle: its clues derived, the board
+// untouched, no start time. Changes nothing and returns false when the picture cannot be a
+// puzzle (a line without ink, too many runs); `report` hears why.
+bool loadRandomPicture(Module1& m, const CellGrid& picture, const MessageSink& report);
+
 // Authoring's new size: a picture of rows x cols black cells numbered after the collection's
 // last puzzle, its board alike, with empty clue tables of the new size so that no clue of the
 // previous puzzle shows.

@@ -10,6 +10,8 @@
 #include "data/Cipher.h"
 #include "data/Messages.h"
 #include "data/PuzzleFiles.h"
+#include "state/GameRules.h"
+#include "state/Moves.h"
 
 using namespace vemora;
 namespace fs = std::filesystem;
@@ -290,6 +292,38 @@ TEST_F(PuzzleFiles, SaveThenLoadRestoresMarksAndClock)
     EXPECT_EQ(loaded.StartTime, 50000 - 125);
 }
 
+// A random puzzle is in no collection: its file holds the picture, and it comes back untimed
+// with its marks, whatever collection the game has.
+TEST_F(PuzzleFiles, RandomPuzzleSavesItsPictureAndComesBackUntimed)
+{
+    CellGrid picture(2, 3, Cell::Untouched);
+    picture(1, 1) = Cell::Red;
+    picture(1, 2) = Cell::Black;
+    picture(2, 3) = Cell::Blue;
+    picture(2, 2) = Cell::Blue;
+    picture(2, 1) = Cell::Red;
+    ASSERT_TRUE(loadRandomPicture(m, picture, {}));
+    EXPECT_EQ(m.StartTime, 0);
+    m.Board(1, 1) = Cell::Red;
+    m.Board(2, 1) = Cell::Blank;
+    const fs::path file = dir / "random.krs";
+    ASSERT_TRUE(savePuzzleFile(m, file, clock).ok);
+    EXPECT_EQ(lines(readFile(file)).front(), "random");
+
+    fs::remove(collection);
+    Module1 loaded = Module1();
+    loaded.Language = 3;
+    std::string number = "unchanged";
+    ASSERT_TRUE(LoadFileSub(loaded, file, ctx, &number).ok());
+    EXPECT_TRUE(isRandomPuzzle(loaded));
+    EXPECT_EQ(loaded.Solution, picture);
+    EXPECT_EQ(loaded.Board, m.Board);
+    EXPECT_EQ(loaded.RowClues, m.RowClues);
+    EXPECT_EQ(loaded.ColClues, m.ColClues);
+    EXPECT_EQ(loaded.StartTime, 0);
+    EXPECT_EQ(number, "unchanged");
+}
+
 TEST(CheckNumber, IsPinned)
 {
     EXPECT_EQ(timeCheckNumber(0, 1, 1), (0 + 104729 + 1299709 + 4242) % 999983);
@@ -364,6 +398,18 @@ TEST_F(PuzzleFiles, BadPuzzleFilesKeepTheCurrentPuzzle)
         {"a row with a letter", "tolv1\r\n" + row + Cod("99z9") + "\r\n" + row + "tolvend\r\n",
          LoadStatus::BadPuzzleFile},
         {"a number the collection lacks", "tolv5\r\n" + row, LoadStatus::Damaged},
+        // A random puzzle's file carries its picture.
+        {"random without a picture", "random\r\n" + row + "tolvend\r\n", LoadStatus::BadPuzzleFile},
+        {"random picture rows of two widths",
+         "random\r\n" + Cod("pic0990") + "\r\n" + Cod("pic099") + "\r\n" + row + row + "tolvend\r\n",
+         LoadStatus::BadPuzzleFile},
+        {"random picture with an empty row",
+         "random\r\n" + Cod("pic0990") + "\r\n" + Cod("pic9999") + "\r\n" + row + row + "tolvend\r\n",
+         LoadStatus::BadPuzzleFile},
+        {"random picture with an unknown ink", "random\r\n" + Cod("pic0770") + "\r\n" + row + "tolvend\r\n",
+         LoadStatus::BadPuzzleFile},
+        {"random with fewer mark rows than picture rows",
+         "random\r\n" + Cod("pic0990") + "\r\n" + Cod("pic9009") + "\r\n" + row, LoadStatus::BadPuzzleFile},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
