@@ -65,7 +65,10 @@ void printfor::Form_Load()
     canvas_.setForeColor(Colors::Black);
     grid();
     clues();
-    printAt(canvas_, 2, 2, fixedText(FixedText::PrintTitle) + QString::number(puzzleNumber(m_.PuzzleId)));
+    printAt(canvas_, 2, 2,
+            isRandomPuzzle(m_)
+                ? randomPuzzleCaption(m_.Language, m_.RowCount, m_.ColCount)
+                : fixedText(FixedText::PrintTitle) + QString::number(puzzleNumber(m_.PuzzleId)));
     marks();
 }
 

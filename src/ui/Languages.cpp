@@ -246,36 +246,45 @@ const PlayAidTexts& playAidTexts(int language)
          "Случайная головоломка...", "Случайная головоломка", "Размер", "Строк:", "Столбцов:", "Цвета",
          "Чёрно-белая", "Цветная, красок:", "Сложность", "Только логика строк и столбцов",
          "Нужны более глубокие рассуждения", "Номер случая:", "OK", "Отмена", "Случайная %1×%2",
-         "Головоломка создаётся...", "Не удалось создать такую головоломку: %1"},
+         "Головоломка создаётся...",
+         "Не удалось создать такую головоломку. Попробуйте другой номер случая или размер."},
         {"Підказка",
          "Після підказки час розв'язання цієї головоломки не зараховується: результат не "
          "потрапить до таблиці найкращих. Показати підказку?",
          "Випадкова головоломка...", "Випадкова головоломка", "Розмір", "Рядків:", "Стовпців:", "Кольори",
          "Чорно-біла", "Кольорова, фарб:", "Складність", "Лише логіка рядків і стовпців",
          "Потрібні глибші міркування", "Номер випадку:", "OK", "Скасувати", "Випадкова %1×%2",
-         "Головоломка створюється...", "Не вдалося створити таку головоломку: %1"},
+         "Головоломка створюється...",
+         "Не вдалося створити таку головоломку. Спробуйте інший номер випадку або розмір."},
         {"Hint",
          "After a hint this puzzle is no longer timed: solving it will not enter the TOP 10. Show a "
          "hint?",
          "Random puzzle...", "Random puzzle", "Size", "Rows:", "Columns:", "Colours", "Black and white",
          "Colour, inks:", "Difficulty", "Line logic only", "Needs deeper reasoning", "Seed:", "OK", "Cancel",
-         "Random %1×%2", "Making the puzzle...", "No such puzzle could be made: %1"},
+         "Random %1×%2", "Making the puzzle...", "No such puzzle could be made. Try another seed or size."},
         {"Indice",
          "Après un indice, ce casse-tête n'est plus chronométré : sa solution n'entrera pas dans la "
          "meilleure dizaine. Afficher un indice ?",
          "Casse-tête aléatoire...", "Casse-tête aléatoire", "Taille", "Lignes :", "Colonnes :", "Couleurs",
          "Noir et blanc", "En couleur, encres :", "Difficulté", "Logique des lignes seule",
          "Raisonnement plus profond", "Graine :", "OK", "Annuler", "Aléatoire %1×%2",
-         "Création du casse-tête...", "Impossible de créer un tel casse-tête : %1"},
+         "Création du casse-tête...",
+         "Impossible de créer un tel casse-tête. Essayez une autre graine ou une autre taille."},
         {"Hinweis",
          "Nach einem Hinweis läuft dieses Rätsel ohne Zeitwertung: die Lösung kommt nicht in die "
          "beste Zehn. Hinweis zeigen?",
          "Zufallsrätsel...", "Zufallsrätsel", "Größe", "Zeilen:", "Spalten:", "Farben", "Schwarzweiß",
          "Farbig, Farben:", "Schwierigkeit", "Nur Zeilen- und Spaltenlogik", "Tieferes Nachdenken nötig",
          "Startwert:", "OK", "Abbrechen", "Zufall %1×%2", "Das Rätsel wird erstellt...",
-         "Ein solches Rätsel ließ sich nicht erstellen: %1"},
+         "Ein solches Rätsel ließ sich nicht erstellen. Versuchen Sie einen anderen Startwert oder eine "
+         "andere Größe."},
     }};
     return t[size_t(isLanguage(language) ? language - 1 : 2)];
+}
+
+QString randomPuzzleCaption(int language, int rows, int cols)
+{
+    return playAidTexts(language).randomTitle.arg(rows).arg(cols);
 }
 
 QString savePdfCaption(int language)

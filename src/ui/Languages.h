@@ -82,6 +82,8 @@ struct PlayAidTexts {
     QString generateFailed;
 };
 const PlayAidTexts& playAidTexts(int language);
+// "Random 15×20": a random puzzle's name in captions and on the printed page.
+QString randomPuzzleCaption(int language, int rows, int cols);
 
 // The save dialog's file type for it.
 QString pdfFilter(int language);

@@ -10,6 +10,7 @@
 #include "dialogs/Form3.h"
 #include "dialogs/formnew.h"
 #include "dialogs/kros_run.h"
+#include "state/GameRules.h"
 #include "state/Moves.h"
 #include "ui/FixedTexts.h"
 #include "ui/Icons.h"
@@ -493,7 +494,8 @@ void Form1::LengForm1()
         menu_.mh2->setText(t->mh2);
         buttons_.F1->setToolTip(t->F1Tip);
         buttons_.c2->setToolTip(t->c2Tip);
-        setWindowTitle(t->caption + puzzleDigits(m.PuzzleId));
+        setWindowTitle(isRandomPuzzle(m) ? randomPuzzleCaption(m.Language, m.RowCount, m.ColCount)
+                                         : t->caption + puzzleDigits(m.PuzzleId));
     }
     panel_->board().repaintGridArea(GridRepaint::GridOverAll); // Rek, RedrawCells, Setka
     boardWidget()->update();
@@ -512,7 +514,8 @@ void Form1::ml_Click()
     kros_run* d = app.loadSelection();
     if (!d)
         return;
-    d->setNumber(puzzleDigits(m.PuzzleId));
+    if (!isRandomPuzzle(m))
+        d->setNumber(puzzleDigits(m.PuzzleId));
     app.showSelection(true);
 }
 
@@ -665,7 +668,9 @@ void Form1::closeEvent(QCloseEvent* event)
     App& app = app_;
     Module1& m = app.state();
     SettingsStore& settings = app.platform().settings();
-    settings.SaveSetting(Keys::NumberKros, puzzleDigits(m.PuzzleId));
+    // A random puzzle has no number: the number offered next time stays the last real one.
+    if (!isRandomPuzzle(m))
+        settings.SaveSetting(Keys::NumberKros, puzzleDigits(m.PuzzleId));
     settings.writeNumber(Keys::Leng, m.Language);
     settings.writeTruth(Keys::XyAbsolute, menu_.mxya->isChecked());
     settings.writeTruth(Keys::XyRelative, menu_.mxyo->isChecked());
@@ -805,9 +810,10 @@ void Form1::savePdf(int PrintMode)
 {
     App& app = app_;
     const Module1& m = app.state();
-    QString path =
-        app.platform().saveFileName(this, pdfFilter(m.Language), CD1InitDir,
-                                    "vemora-" + QString::number(puzzleNumber(m.PuzzleId)) + ".pdf");
+    QString path = app.platform().saveFileName(
+        this, pdfFilter(m.Language), CD1InitDir,
+        isRandomPuzzle(m) ? QString("vemora-random-%1x%2.pdf").arg(m.RowCount).arg(m.ColCount)
+                          : "vemora-" + QString::number(puzzleNumber(m.PuzzleId)) + ".pdf");
     if (path.isEmpty())
         return;
     if (!path.endsWith(".pdf", Qt::CaseInsensitive))
@@ -822,7 +828,9 @@ void Form1::savePdf(int PrintMode)
         QPdfWriter writer(&file);
         writer.setResolution(Resolution);
         writer.setCreator(ProgramTitle);
-        writer.setTitle(fixedText(FixedText::PrintTitle) + QString::number(puzzleNumber(m.PuzzleId)));
+        writer.setTitle(isRandomPuzzle(m)
+                            ? randomPuzzleCaption(m.Language, m.RowCount, m.ColCount)
+                            : fixedText(FixedText::PrintTitle) + QString::number(puzzleNumber(m.PuzzleId)));
         // An A4 sheet when the page fits on it, otherwise a sheet of the page's own size.
         const QSizeF inches(image.width() / pixelsPerUnit * TwipsPerPixel / 1440.0 + 1.0,
                             image.height() / pixelsPerUnit * TwipsPerPixel / 1440.0 + 1.0);

@@ -1,0 +1,59 @@
+// The random puzzle's dialog: size, black and white or colour, difficulty and seed. It remembers
+// the player's last choice; the seed starts new every time, and the same seed with the same
+// choice makes the same puzzle again.
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace vemora {
+
+class SettingsStore;
+
+struct RandomChoice {
+    int rows = 15;
+    int cols = 15;
+    int inks = 1;      // 1: black and white
+    bool deep = false; // needs more than line logic
+    uint64_t seed = 0;
+    bool operator==(const RandomChoice&) const = default;
+};
+
+class RandomDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Texts in `language`; the last choice comes from `settings`, which also keeps the next one.
+    RandomDialog(QWidget* parent, SettingsStore& settings, int language);
+
+    RandomChoice choice() const;
+
+    QSpinBox* rows = nullptr;
+    QSpinBox* cols = nullptr;
+    QRadioButton* blackAndWhite = nullptr;
+    QRadioButton* colour = nullptr;
+    QSpinBox* inks = nullptr;
+    QRadioButton* lineLogic = nullptr;
+    QRadioButton* deeper = nullptr;
+    QLineEdit* seed = nullptr;
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+
+    static constexpr int MinSide = 5;
+    static constexpr int MaxSide = 50;
+
+signals:
+    // OK with a valid choice; the dialog then closes.
+    void chosen(const vemora::RandomChoice& choice);
+
+private:
+    void accepted();
+    SettingsStore& settings_;
+};
+
+} // namespace vemora
