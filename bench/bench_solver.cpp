@@ -2,6 +2,8 @@
 // and the line solver on a full line.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -67,6 +69,43 @@ void BM_SolveRandomPuzzleNeedingSearch(benchmark::State& state)
     state.counters["nodes"] = static_cast<double>(result.stats.nodes);
 }
 BENCHMARK(BM_SolveRandomPuzzleNeedingSearch)->Unit(benchmark::kMillisecond);
+
+// 100 random 30x30 black-and-white pictures at densities from 0.4 to 0.6, each solved once per
+// iteration: most have several pictures, some one, and a few of them need deep search. Reports
+// the median and the slowest solution time and how many pictures got each verdict.
+void BM_SolveRandom30x30(benchmark::State& state)
+{
+    constexpr int Count = 100;
+    std::vector<solver::Clues> puzzles;
+    for (int i = 0; i < Count; ++i) {
+        std::mt19937_64 rng(1000 + i);
+        const uint64_t perMille = 400 + 200 * i / (Count - 1);
+        CellGrid picture(30, 30, Cell::Blank);
+        for (int r = 1; r <= 30; ++r)
+            for (int c = 1; c <= 30; ++c)
+                picture(r, c) = rng() % 1000 < perMille ? Cell::Black : Cell::Blank;
+        puzzles.push_back(solver::cluesFromPicture(picture));
+    }
+    std::vector<double> ms(Count);
+    int verdicts[5] = {};
+    for (auto _ : state) {
+        std::fill(std::begin(verdicts), std::end(verdicts), 0);
+        for (int i = 0; i < Count; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            const solver::Result result = solver::solve(puzzles[i]);
+            ms[i] =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            ++verdicts[static_cast<int>(result.verdict)];
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = benchmark::Counter((ms[Count / 2 - 1] + ms[Count / 2]) / 2);
+    state.counters["max_ms"] = benchmark::Counter(ms.back());
+    const char* names[] = {"line", "search", "several", "none", "gave_up"};
+    for (int v = 0; v < 5; ++v)
+        state.counters[names[v]] = benchmark::Counter(verdicts[v]);
+}
+BENCHMARK(BM_SolveRandom30x30)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One 50-cell line with 15 runs of two colours, nothing known.
 void BM_LineSolverFullLine(benchmark::State& state)

@@ -6,6 +6,7 @@
 #include <bit>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 namespace vemora::solver {
 
@@ -148,6 +149,66 @@ uint8_t codeOf(Mask m)
 
 enum class Outcome { Stalled, Solved, Contradiction };
 
+// Probing and search meet the same line with the same known cells over and over, under
+// different assumptions elsewhere on the board; each such line is solved once and remembered.
+class LineCache {
+public:
+    enum class Hit { Miss, Solved, Contradiction };
+
+    // On a hit, `cells` receives the remembered result (unchanged on a contradiction).
+    Hit find(int line, std::span<Mask> cells) const
+    {
+        const auto it = index_.find(key(line, cells));
+        if (it == index_.end() || !holds(it->second, line, cells))
+            return Hit::Miss;
+        const Mask* out = store_.data() + it->second + 1 + cells.size();
+        if (out[0] == 0)
+            return Hit::Contradiction;
+        std::copy(out, out + cells.size(), cells.begin());
+        return Hit::Solved;
+    }
+
+    // Remembers the result for `in`: `out` holds the solved cells, or is empty for a contradiction.
+    void remember(int line, std::span<const Mask> in, std::span<const Mask> out)
+    {
+        if (store_.size() > MaxMasks) {
+            store_.clear();
+            index_.clear();
+        }
+        const auto [it, fresh] = index_.try_emplace(key(line, in), store_.size());
+        if (!fresh)
+            return; // another line shares the key: it keeps the slot, this one is solved anew
+        store_.push_back(static_cast<Mask>(line));
+        store_.insert(store_.end(), in.begin(), in.end());
+        if (out.empty())
+            store_.insert(store_.end(), in.size(), Mask{0});
+        else
+            store_.insert(store_.end(), out.begin(), out.end());
+    }
+
+private:
+    static constexpr size_t MaxMasks = size_t{1} << 23; // 16 MB of remembered lines
+
+    static uint64_t key(int line, std::span<const Mask> cells)
+    {
+        uint64_t h = 0x9E3779B97F4A7C15ull * static_cast<uint64_t>(line + 1);
+        for (const Mask m : cells) {
+            h = (h ^ m) * 0x100000001B3ull;
+            h ^= h >> 29;
+        }
+        return h;
+    }
+
+    bool holds(size_t at, int line, std::span<const Mask> cells) const
+    {
+        return store_[at] == static_cast<Mask>(line) &&
+               std::equal(cells.begin(), cells.end(), store_.begin() + static_cast<long>(at) + 1);
+    }
+
+    std::unordered_map<uint64_t, size_t> index_;
+    std::vector<Mask> store_; // per line: its number, the cells given, the cells solved (0s: none)
+};
+
 class Engine {
 public:
     Engine(const Clues& clues, const Limits& limits, Stats& stats)
@@ -220,8 +281,21 @@ private:
         for (int j = 0; j < n; ++j)
             line_[j] = at(j);
         ++stats_.lineSolves;
-        if (!lineSolver_.solve(row ? clues_.rowClues[index] : clues_.colClues[index], line_))
+        const int lineId = row ? index : rows_ + index;
+        switch (cache_.find(lineId, line_)) {
+        case LineCache::Hit::Contradiction:
             return false;
+        case LineCache::Hit::Solved:
+            break;
+        case LineCache::Hit::Miss:
+            given_ = line_;
+            if (!lineSolver_.solve(row ? clues_.rowClues[index] : clues_.colClues[index], line_)) {
+                cache_.remember(lineId, given_, {});
+                return false;
+            }
+            cache_.remember(lineId, given_, line_);
+            break;
+        }
         for (int j = 0; j < n; ++j) {
             Mask& cell = at(j);
             if (line_[j] == cell)
@@ -238,7 +312,8 @@ private:
     int rows_, cols_;
     std::optional<std::chrono::steady_clock::time_point> deadline_;
     LineSolver lineSolver_;
-    Cells line_;
+    LineCache cache_;
+    Cells line_, given_;
 };
 
 CellGrid toGrid(const Cells& cells, int rows, int cols)
@@ -288,12 +363,14 @@ private:
         return std::count_if(cells.begin(), cells.end(), [](Mask m) { return !fixed(m); });
     }
 
-    // Probes until no value drops out. Returns Stalled with `branch` set to the best cell to
-    // branch on, or Solved / Contradiction when the node is settled.
+    // Probes until nothing more is learnt. A value whose consequences contradict is dropped; when
+    // every value of a cell survives, whatever all their consequences agree on holds anyway.
+    // Returns Stalled with `branch` set to the best cell to branch on, or Solved / Contradiction
+    // when the node is settled.
     Outcome probe(Cells& cells, size_t& branch)
     {
         for (;;) {
-            bool dropped = false;
+            bool learnt = false;
             long bestGain = -1;
             branch = cells.size();
             const long open = openCount(cells);
@@ -301,6 +378,8 @@ private:
                 if (fixed(cells[i]))
                     continue;
                 long gain = open; // the least any value of this cell settles
+                bool dropped = false;
+                agreed_.assign(cells.size(), 0);
                 for (Mask rest = cells[i]; rest;) {
                     const Mask value = rest & static_cast<Mask>(-rest);
                     rest &= static_cast<Mask>(rest - 1);
@@ -311,12 +390,14 @@ private:
                         return Outcome::Contradiction;
                     }
                     ++stats_.probes;
-                    Cells trial = cells;
-                    const Outcome outcome = assume(trial, i, value);
+                    trial_ = cells;
+                    const Outcome outcome = assume(trial_, i, value);
                     if (outcome == Outcome::Solved)
-                        record(trial);
+                        record(trial_);
                     if (outcome != Outcome::Contradiction) {
-                        gain = std::min(gain, open - openCount(trial));
+                        gain = std::min(gain, open - openCount(trial_));
+                        for (size_t j = 0; j < cells.size(); ++j)
+                            agreed_[j] |= trial_[j];
                         continue;
                     }
                     // The value is impossible here: drop it and let line logic spread the news.
@@ -328,14 +409,47 @@ private:
                     dropped = true;
                     break;
                 }
-                if (!fixed(cells[i]) && gain > bestGain) {
+                if (dropped) {
+                    learnt = true;
+                    continue;
+                }
+                const Outcome after = narrow(cells, agreed_);
+                if (after != Outcome::Stalled)
+                    return after;
+                if (fixed(cells[i]) || openCount(cells) != open) {
+                    learnt = true;
+                    continue;
+                }
+                if (gain > bestGain) {
                     bestGain = gain;
                     branch = i;
                 }
             }
-            if (!dropped)
+            if (!learnt)
                 return Outcome::Stalled;
         }
+    }
+
+    // Keeps in every cell only the codes of `allowed` and spreads what changed.
+    Outcome narrow(Cells& cells, const Cells& allowed)
+    {
+        std::vector<char> dirtyRows(engine_.rows(), 0), dirtyCols(engine_.cols(), 0);
+        bool changed = false;
+        for (size_t j = 0; j < cells.size(); ++j) {
+            const Mask m = cells[j] & allowed[j];
+            if (m == cells[j])
+                continue;
+            cells[j] = m;
+            dirtyRows[j / engine_.cols()] = 1;
+            dirtyCols[j % engine_.cols()] = 1;
+            changed = true;
+        }
+        if (!changed)
+            return Outcome::Stalled;
+        const Outcome outcome = engine_.propagate(cells, dirtyRows, dirtyCols);
+        if (outcome == Outcome::Solved)
+            record(cells);
+        return outcome;
     }
 
     void descend(Cells cells, long setCell)
@@ -371,6 +485,7 @@ private:
 
     Engine& engine_;
     Stats& stats_;
+    Cells trial_, agreed_;
 };
 
 } // namespace
