@@ -10,6 +10,7 @@
 #include "dialogs/Form3.h"
 #include "dialogs/formnew.h"
 #include "dialogs/kros_run.h"
+#include "solver/Generator.h"
 #include "state/GameRules.h"
 #include "state/Moves.h"
 #include "ui/FixedTexts.h"
@@ -89,6 +90,7 @@ void Form1::buildMenus()
     const Form1Texts& t = *form1Texts(1);
     menu_.mf = menuBar()->addMenu(t.mf);
     menu_.mL = item(menu_.mf, t.mL, Qt::Key_F3);
+    menu_.mrandom = item(menu_.mf, playAidTexts(1).random);
     menu_.mf->addSeparator();
     menu_.ms1 = item(menu_.mf, t.ms1, Qt::Key_F2);
     menu_.ms2 = item(menu_.mf, t.ms2);
@@ -166,6 +168,7 @@ void Form1::buildMenus()
     menu_.minet->setVisible(!makerWebAddress().isEmpty());
 
     connect(menu_.mL, &QAction::triggered, this, &Form1::ml_Click);
+    connect(menu_.mrandom, &QAction::triggered, this, &Form1::mrandom_Click);
     connect(menu_.ms1, &QAction::triggered, this, &Form1::ms1_Click);
     connect(menu_.ms2, &QAction::triggered, this, &Form1::ms2_Click);
     connect(menu_.mnew, &QAction::triggered, this, &Form1::mnew_Click);
@@ -467,6 +470,7 @@ void Form1::LengForm1()
     if (const Form1Texts* t = form1Texts(m.Language)) {
         menu_.mf->setTitle(t->mf);
         menu_.mL->setText(t->mL);
+        menu_.mrandom->setText(playAidTexts(m.Language).random);
         menu_.ms1->setText(t->ms1);
         menu_.ms2->setText(t->ms2);
         menu_.print1->setTitle(t->print1);
@@ -864,6 +868,43 @@ void Form1::LoadTop2(int NUM)
 {
     if (Form3* results = app_.resultsWindow())
         results->LoadTop2(NUM);
+}
+
+void Form1::mrandom_Click()
+{
+    if (randomDialog_) {
+        randomDialog_->raise();
+        return;
+    }
+    auto* d = new RandomDialog(this, app_.platform().settings(), app_.state().Language);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    connect(d, &RandomDialog::chosen, this, &Form1::playRandom);
+    randomDialog_ = d;
+    d->open();
+}
+
+void Form1::playRandom(const RandomChoice& choice)
+{
+    App& app = app_;
+    Module1& m = app.state();
+    solver::GeneratorOptions options;
+    options.rows = choice.rows;
+    options.cols = choice.cols;
+    options.inks = choice.inks;
+    options.difficulty = choice.deep ? solver::Difficulty::Deep : solver::Difficulty::Line;
+    options.seed = choice.seed;
+    // A large puzzle that needs search can take a moment: the caption says what is happening.
+    const QString title = windowTitle();
+    setWindowTitle(playAidTexts(m.Language).generating);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const solver::Generated made = solver::generate(options);
+    QApplication::restoreOverrideCursor();
+    if (!made.ok() || !loadRandomPicture(m, made.picture, {})) {
+        setWindowTitle(title);
+        app.platform().MsgBox(this, playAidTexts(m.Language).generateFailed, Msg::OKOnly);
+        return;
+    }
+    app.showMainWindow(); // this window closes; a fresh one shows the new puzzle
 }
 
 void Form1::mhint_Click()

@@ -5,6 +5,7 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -13,6 +14,7 @@
 
 #include "board/BoardPanel.h"
 #include "board/BoardWidget.h"
+#include "dialogs/RandomDialog.h"
 #include "print/printfor.h"
 
 class QAction;
@@ -144,6 +146,12 @@ public:
     void LoadTop2(int NUM);
     // Shows the results window, loading it first when it is not loaded.
     void mtop_Click();
+    // File › Random puzzle: its dialog, then a fresh window on the puzzle made from the choice.
+    void mrandom_Click();
+    RandomDialog* randomDialog() const { return randomDialog_; }
+    // Makes the puzzle of `choice` and shows it in place of this window; a choice that gives no
+    // puzzle is told and changes nothing.
+    void playRandom(const RandomChoice& choice);
     // A hint: outlines what it points at and explains it. A timed puzzle's first hint asks
     // first, for the puzzle then no longer counts for the results.
     void mhint_Click();
@@ -214,6 +222,7 @@ private:
     int iconCounter_ = 0;
     bool drawing_ = false;
     bool deleteAfterDrawing_ = false;
+    QPointer<RandomDialog> randomDialog_;
 };
 
 } // namespace vemora

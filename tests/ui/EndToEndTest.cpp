@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include <filesystem>
@@ -14,8 +16,10 @@
 #include "data/HintTexts.h"
 #include "data/PuzzleFiles.h"
 #include "dialogs/Par1.h"
+#include "dialogs/RandomDialog.h"
 #include "dialogs/kros_run.h"
 #include "solver/Hint.h"
+#include "state/GameRules.h"
 #include "ui/FixedTexts.h"
 #include "ui/Languages.h"
 #include "windows/Form1.h"
@@ -201,6 +205,61 @@ TEST_F(EndToEndTest, AHintOutlinesItsCellsAndTheSolveGoesUntimed)
     platform->messages.clear();
     solveByMouse(*f);
     EXPECT_TRUE(f->panel().solved());
+    EXPECT_TRUE(app->loginDialog() == nullptr || !app->loginDialog()->isVisible());
+    ASSERT_FALSE(platform->messages.empty());
+    EXPECT_EQ(platform->messages.back().text, fixedText(FixedText::Congratulation));
+}
+
+// File › Random puzzle: the dialog's choice makes a puzzle named by its size, untimed; the same
+// seed makes the same picture; solved, it is congratulated without a name to enter.
+TEST_F(EndToEndTest, ARandomPuzzleIsMadeFromTheDialogAndPlayedUntimed)
+{
+    makeApp().start();
+    kros_run* d = app->selection();
+    ASSERT_NE(d, nullptr);
+    QTest::mouseClick(d->Command1, Qt::LeftButton);
+    processEvents();
+    ASSERT_NE(app->mainWindow(), nullptr);
+
+    CellGrid first;
+    for (int round = 0; round < 2; ++round) {
+        Form1* f = app->mainWindow();
+        f->menu().mrandom->trigger();
+        RandomDialog* r = f->randomDialog();
+        ASSERT_NE(r, nullptr);
+        ASSERT_TRUE(r->isVisible());
+        r->rows->setValue(10);
+        r->cols->setValue(12);
+        r->colour->setChecked(true);
+        r->inks->setValue(3);
+        r->seed->setText("4242");
+        QTest::mouseClick(r->ok, Qt::LeftButton);
+        processEvents();
+        f = app->mainWindow();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Random 10×12"));
+        EXPECT_TRUE(isRandomPuzzle(m));
+        EXPECT_EQ(m.StartTime, 0);
+        EXPECT_EQ(m.ColorFlag, 255);
+        if (round == 0)
+            first = m.Solution;
+        else
+            EXPECT_EQ(m.Solution, first);
+    }
+    // The dialog remembers the choice for next time.
+    app->mainWindow()->mrandom_Click();
+    EXPECT_EQ(app->mainWindow()->randomDialog()->choice().rows, 10);
+    EXPECT_EQ(app->mainWindow()->randomDialog()->choice().inks, 3);
+    app->mainWindow()->randomDialog()->close();
+
+    platform->messages.clear();
+    Form1& f = *app->mainWindow();
+    key(f, Qt::Key_F4); // untimed already: the hint asks nothing first
+    processEvents();
+    EXPECT_EQ(platform->messages.size(), 1u);
+    platform->messages.clear();
+    solveByMouse(f);
+    EXPECT_TRUE(f.panel().solved());
     EXPECT_TRUE(app->loginDialog() == nullptr || !app->loginDialog()->isVisible());
     ASSERT_FALSE(platform->messages.empty());
     EXPECT_EQ(platform->messages.back().text, fixedText(FixedText::Congratulation));
