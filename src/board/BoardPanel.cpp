@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 
 // Std
 #include <algorithm>
@@ -79,7 +80,7 @@ BoardPanel::BoardPanel(QWidget* host, Module1& m, const Clock& clock)
     connect(widget_, &BoardWidget::mouseUp, this, &BoardPanel::Form_MouseUp);
     connect(&Timer1, &QTimer::timeout, this, &BoardPanel::Timer1_Timer);
     hintTimer_.setSingleShot(true);
-    connect(&hintTimer_, &QTimer::timeout, this, [this] { fadeHint(0); });
+    connect(&hintTimer_, &QTimer::timeout, this, &BoardPanel::clearHint);
     for (QLabel* label : LabCol) {
         label->setMouseTracking(true);
         label->installEventFilter(this);
@@ -174,10 +175,9 @@ void BoardPanel::Timer1_Timer()
 
 // ---- Hints ----
 
-void BoardPanel::showHint(const solver::Hint& hint)
+void BoardPanel::showHint(const solver::Hint& hint, const QString& text, int ms)
 {
     using namespace BoardGeometry;
-    hintTimer_.stop();
     auto cellBox = [](const CellAt& at) { return QRect(left(at.col), top(at.row), Pitch + 1, Pitch + 1); };
     QRect line;
     if (hint.line > 0 && hint.line <= (hint.row ? m_.RowCount : m_.ColCount))
@@ -187,16 +187,42 @@ void BoardPanel::showHint(const solver::Hint& hint)
     for (const CellAt& at : hint.boardCells())
         cells.push_back(cellBox(at));
     widget_->setOutline(line, std::move(cells));
+
+    if (!hintBubble_) {
+        // A tool window of the board's: no frame, above the game, gone with the panel.
+        hintBubble_ = new QLabel(widget_, Qt::ToolTip | Qt::FramelessWindowHint);
+        hintBubble_->setWordWrap(true);
+        hintBubble_->setMargin(8);
+        hintBubble_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        hintBubble_->setStyleSheet(
+            "QLabel { background: #fff8e6; color: black; border: 2px solid #ff7800; }");
+        hintBubble_->installEventFilter(this);
+    }
+    hintBubble_->setText(text);
+    QWidget* window = widget_->window();
+    const QRect frame = window->frameGeometry();
+    const int width = std::max(frame.width(), 360);
+    hintBubble_->setFixedWidth(width);
+    hintBubble_->adjustSize();
+    // Below the window when the screen has room there, else above it, else over its bottom.
+    const QRect screen =
+        window->screen() ? window->screen()->availableGeometry() : QRect(frame.topLeft(), QSize(4000, 4000));
+    const int height = hintBubble_->height();
+    int y = frame.bottom() + 4;
+    if (y + height > screen.bottom())
+        y = frame.top() - height - 4 >= screen.top() ? frame.top() - height - 4 : screen.bottom() - height;
+    const int x = std::clamp(frame.left(), screen.left(), std::max(screen.left(), screen.right() - width));
+    hintBubble_->move(x, y);
+    hintBubble_->show();
+    hintTimer_.start(ms);
 }
 
-void BoardPanel::fadeHint(int ms)
+void BoardPanel::clearHint()
 {
-    if (ms <= 0) {
-        hintTimer_.stop();
-        widget_->setOutline({}, {});
-        return;
-    }
-    hintTimer_.start(ms);
+    hintTimer_.stop();
+    widget_->setOutline({}, {});
+    if (hintBubble_)
+        hintBubble_->hide();
 }
 
 void BoardPanel::Lab1_MouseDown(int Button, int Shift)
@@ -391,6 +417,11 @@ void BoardPanel::Form_KeyDown(int KeyCode, int Shift)
 bool BoardPanel::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (watched == hintBubble_) {
+        if (type == QEvent::MouseButtonPress)
+            clearHint();
+        return false;
+    }
     // The mouse over a label belongs to the label: neither its presses nor its moves reach the
     // board under it.
     const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||

@@ -60,10 +60,12 @@ public:
     // The puzzle stops counting for the results (StartTime is dropped); the clock runs on.
     void stopTiming();
 
-    // Outlines what `hint` points at on the board widget, over the canvas; `fadeHint` takes the
-    // outline away after `ms` milliseconds, or at once for 0.
-    void showHint(const solver::Hint& hint);
-    void fadeHint(int ms);
+    // Shows what `hint` points at: an outline over the board, and `text` in a bubble just
+    // outside the window where it hides nothing of the board; both stay for `ms` milliseconds,
+    // until the bubble is clicked, or until the next hint. The board stays free to mark.
+    void showHint(const solver::Hint& hint, const QString& text, int ms);
+    void clearHint();
+    QLabel* hintBubble() const { return hintBubble_; }
     const QTimer& hintTimer() const { return hintTimer_; }
 
     // The board's events, in board units, with buttons and modifiers as MouseButton and
@@ -137,7 +139,8 @@ private:
     QLabel* L2 = nullptr;            // relative readout: cells counted from the last press
     QLabel* Lab1 = nullptr;          // the clock
     QTimer Timer1;                   // the clock's one-second tick
-    QTimer hintTimer_;               // takes a hint's outline away
+    QTimer hintTimer_;               // takes a hint's outline and bubble away
+    QLabel* hintBubble_ = nullptr;   // the hint's words, a window of its own
     long LoadTime = 0;               // clock base of a puzzle loaded without a start time
     bool FlagEnd = false;            // the board matches the picture
     QString KeyBuf;                  // the last four keypad digits typed with Ctrl and Alt

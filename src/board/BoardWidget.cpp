@@ -129,9 +129,9 @@ void BoardWidget::paintEvent(QPaintEvent* event)
             p.setPen(QPen(outline, 2, Qt::DashLine));
             p.drawRect(pixels(outlineLine_));
         }
-        p.setPen(QPen(outline, 3));
+        p.setPen(QPen(outline, 2));
         for (const QRect& cell : outlineCells_)
-            p.drawRect(pixels(cell).adjusted(1.5, 1.5, -1.5, -1.5));
+            p.drawRect(pixels(cell).adjusted(1, 1, -1, -1));
     }
 }
 

@@ -34,6 +34,7 @@ struct Words {
     // %1 the line, %2 its clue, %3 its length, %4 what it settles.
     const char* lineComplete;
     const char* exactFit;
+    const char* exactFitOne; // a single run as long as the line
     const char* overlapOne;
     const char* overlapMany;
     const char* unreachable;
@@ -61,6 +62,7 @@ const Words Russian{
     " или ",
     "%1, подсказка %2: все отрезки уже отмечены, поэтому %4.",
     "%1, подсказка %2, длина %3: отрезки с промежутками заполняют линию целиком, поэтому %4.",
+    "%1, подсказка %2, длина %3: отрезок занимает всю линию, поэтому %4.",
     "%1, подсказка %2, длина %3: при любом положении отрезка %4.",
     "%1, подсказка %2, длина %3: сдвинутые к одному и к другому краю, отрезки перекрываются, поэтому "
     "%4.",
@@ -88,6 +90,7 @@ const Words Ukrainian{
     " або ",
     "%1, підказка %2: усі відрізки вже позначено, тому %4.",
     "%1, підказка %2, довжина %3: відрізки з проміжками заповнюють лінію повністю, тому %4.",
+    "%1, підказка %2, довжина %3: відрізок займає всю лінію, тому %4.",
     "%1, підказка %2, довжина %3: за будь-якого положення відрізка %4.",
     "%1, підказка %2, довжина %3: зсунуті до одного й до іншого краю, відрізки перекриваються, тому %4.",
     "%1, підказка %2: жодне положення відрізків, узгоджене з позначеними клітинками, туди не сягає, "
@@ -113,6 +116,7 @@ const Words English{
     " or ",
     "%1, clue %2: every run is already marked, so %4.",
     "%1, clue %2 in %3 cells: the runs with their gaps fill the line exactly, so %4.",
+    "%1, clue %2 in %3 cells: the run fills the whole line, so %4.",
     "%1, clue %2 in %3 cells: %4 whatever the position of the run.",
     "%1, clue %2 in %3 cells: pushed to one end and then to the other, the runs overlap, so %4.",
     "%1, clue %2: no placement of the runs that fits the marked cells reaches there, so %4.",
@@ -137,6 +141,7 @@ const Words French{
     " ou ",
     "%1, indice %2 : tous les blocs sont déjà marqués, donc %4.",
     "%1, indice %2 sur %3 cases : les blocs et leurs espaces remplissent exactement la ligne, donc %4.",
+    "%1, indice %2 sur %3 cases : le bloc occupe toute la ligne, donc %4.",
     "%1, indice %2 sur %3 cases : quelle que soit la position du bloc, %4.",
     "%1, indice %2 sur %3 cases : poussés vers un bout puis vers l'autre, les blocs se chevauchent, "
     "donc %4.",
@@ -163,6 +168,7 @@ const Words German{
     " oder ",
     "%1, Hinweis %2: alle Blöcke sind schon markiert, daher gilt: %4.",
     "%1, Hinweis %2 in %3 Feldern: die Blöcke mit ihren Lücken füllen die Linie genau, daher gilt: %4.",
+    "%1, Hinweis %2 in %3 Feldern: der Block füllt die ganze Linie, daher gilt: %4.",
     "%1, Hinweis %2 in %3 Feldern: %4, wo auch immer der Block liegt.",
     "%1, Hinweis %2 in %3 Feldern: an das eine und das andere Ende geschoben, überlappen sich die "
     "Blöcke, daher gilt: %4.",
@@ -306,7 +312,7 @@ std::string hintText(const Hint& hint, int language)
         lineText = w.lineComplete;
         break;
     case HintKind::ExactFit:
-        lineText = w.exactFit;
+        lineText = hint.clue.size() == 1 ? w.exactFitOne : w.exactFit;
         break;
     case HintKind::Overlap:
         lineText = hint.clue.size() == 1 ? w.overlapOne : w.overlapMany;

@@ -642,6 +642,7 @@ void Form1::Command1_Click()
 
 void Form1::mnew_Click()
 {
+    panel_->clearHint();
     hide();
     app_.showNewPuzzleDialog();
 }
@@ -680,6 +681,7 @@ void Form1::closeEvent(QCloseEvent* event)
     settings.writeTruth(Keys::XyRelative, menu_.mxyo->isChecked());
     FlagExit = true;
     panel_->stopClock();
+    panel_->clearHint();
     Tim1.stop();
     app.unloadLoadingWindow();
     app.unloadResultsWindow();
@@ -917,9 +919,7 @@ void Form1::mhint_Click()
             return;
         panel_->stopTiming();
     }
-    panel_->showHint(hint);
-    app.platform().MsgBox(this, fromUtf8(hintText(hint, m.Language)), Msg::OKOnly);
-    panel_->fadeHint(HintOutlineMs);
+    panel_->showHint(hint, fromUtf8(hintText(hint, m.Language)), HintShowMs);
 }
 
 void Form1::mtop_Click()

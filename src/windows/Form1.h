@@ -152,11 +152,12 @@ public:
     // Makes the puzzle of `choice` and shows it in place of this window; a choice that gives no
     // puzzle is told and changes nothing.
     void playRandom(const RandomChoice& choice);
-    // A hint: outlines what it points at and explains it. A timed puzzle's first hint asks
-    // first, for the puzzle then no longer counts for the results.
+    // A hint: outlines what it points at and explains it beside the window, while the board
+    // stays free to mark. A timed puzzle's first hint asks first, for the puzzle then no longer
+    // counts for the results.
     void mhint_Click();
-    // How long a hint's outline stays after its message is closed.
-    static constexpr int HintOutlineMs = 5000;
+    // How long a hint's outline and words stay.
+    static constexpr int HintShowMs = 12000;
     // Takes back the last line operation.
     void Undo();
     void Back_Click() { Undo(); }

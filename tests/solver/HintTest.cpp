@@ -72,6 +72,11 @@ TEST(solverHint, EachKindExplainsItsLine)
          HintKind::ExactFit,
          "Row 1, clue 3 1 4 in 10 cells: the runs with their gaps fill the line exactly, so cells 1–3, 5, "
          "7–10 are black and cells 4, 6 are empty."},
+        {"one run fills the line",
+         {"#####"},
+         {"?????"},
+         HintKind::ExactFit,
+         "Row 1, clue 5 in 5 cells: the run fills the whole line, so cells 1–5 are black."},
         {"touching colours fill the line",
          {"rrb"},
          {"???"},

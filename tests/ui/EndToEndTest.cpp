@@ -179,11 +179,15 @@ TEST_F(EndToEndTest, AHintOutlinesItsCellsAndTheSolveGoesUntimed)
     platform->messages.clear();
     key(*f, Qt::Key_F4);
     processEvents();
-    ASSERT_EQ(platform->messages.size(), 2u);
+    ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_EQ(platform->messages[0].text, playAidTexts(3).hintConfirm);
     EXPECT_EQ(platform->messages[0].parent, f);
     const solver::Hint hint = solver::findHint(m); // the board is unchanged, so it is the same hint
-    EXPECT_EQ(platform->messages[1].text, fromUtf8(hintText(hint, 3)));
+    ASSERT_NE(f->panel().hintBubble(), nullptr);
+    EXPECT_TRUE(f->panel().hintBubble()->isVisible());
+    EXPECT_EQ(f->panel().hintBubble()->text(), fromUtf8(hintText(hint, 3)));
+    // It hides nothing of the window.
+    EXPECT_FALSE(f->panel().hintBubble()->frameGeometry().intersects(f->frameGeometry()));
     EXPECT_EQ(m.StartTime, 0);
 
     // The outline is on the widget's picture, in a colour of its own, and not on the canvas.
@@ -191,16 +195,20 @@ TEST_F(EndToEndTest, AHintOutlinesItsCellsAndTheSolveGoesUntimed)
     const CellAt at = hint.boardCells().front();
     const QImage shown = f->boardWidget()->grab().toImage();
     const qreal scale = shown.width() / qreal(f->boardWidget()->boardWidth());
-    const QPoint edge(qRound((left(at.col) + 2) * scale), qRound((top(at.row) + Pitch / 2) * scale));
+    const QPoint edge(qRound((left(at.col) + 1) * scale), qRound((top(at.row) + Pitch / 2) * scale));
     EXPECT_EQ(shown.pixelColor(edge), QColor(255, 120, 0));
-    EXPECT_NE(toQColor(f->canvas().point(left(at.col) + 2, top(at.row) + Pitch / 2)), QColor(255, 120, 0));
+    EXPECT_NE(toQColor(f->canvas().point(left(at.col) + 1, top(at.row) + Pitch / 2)), QColor(255, 120, 0));
     EXPECT_TRUE(f->panel().hintTimer().isActive());
 
-    // A second hint asks nothing: the puzzle is no longer timed.
+    // A second hint asks nothing: the puzzle is no longer timed. A click on the words puts the
+    // hint away.
     platform->messages.clear();
     key(*f, Qt::Key_F4);
     processEvents();
-    EXPECT_EQ(platform->messages.size(), 1u);
+    EXPECT_TRUE(platform->messages.empty());
+    QTest::mouseClick(f->panel().hintBubble(), Qt::LeftButton);
+    EXPECT_FALSE(f->panel().hintBubble()->isVisible());
+    EXPECT_FALSE(f->boardWidget()->hasOutline());
 
     platform->messages.clear();
     solveByMouse(*f);
@@ -256,7 +264,8 @@ TEST_F(EndToEndTest, ARandomPuzzleIsMadeFromTheDialogAndPlayedUntimed)
     Form1& f = *app->mainWindow();
     key(f, Qt::Key_F4); // untimed already: the hint asks nothing first
     processEvents();
-    EXPECT_EQ(platform->messages.size(), 1u);
+    EXPECT_TRUE(platform->messages.empty());
+    EXPECT_TRUE(f.panel().hintBubble()->isVisible());
     platform->messages.clear();
     solveByMouse(f);
     EXPECT_TRUE(f.panel().solved());
