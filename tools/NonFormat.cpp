@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <limits>
 #include <sstream>
 
@@ -405,6 +406,63 @@ std::optional<CellGrid> nonGoal(const NonPuzzle& puzzle, const InkMap& inks, std
         picture(static_cast<int>(i) / puzzle.width + 1, static_cast<int>(i) % puzzle.width + 1) = ink->second;
     }
     return picture;
+}
+
+std::string nonText(const CellGrid& picture, const std::string& title, const std::string& by,
+                    const std::string& license)
+{
+    bool colour = false;
+    for (int r = 1; r <= picture.rows(); ++r)
+        for (int c = 1; c <= picture.cols(); ++c)
+            colour = colour || !(isEmptyCode(picture(r, c)) || picture(r, c) == Cell::Black);
+    constexpr std::array<char, 5> letters{'k', 'r', 'y', 'g', 'b'}; // in the order of OurInks
+    auto letterOf = [&](uint8_t code) {
+        for (size_t i = 0; i < OurInks.size(); ++i)
+            if (OurInks[i].code == code)
+                return letters[i];
+        return '?';
+    };
+
+    std::ostringstream out;
+    out << "title \"" << title << "\"\nby \"" << by << "\"\nlicense \"" << license << "\"\nwidth "
+        << picture.cols() << "\nheight " << picture.rows() << "\n";
+    if (colour) {
+        std::array<bool, 5> used{};
+        for (int r = 1; r <= picture.rows(); ++r)
+            for (int c = 1; c <= picture.cols(); ++c)
+                for (size_t i = 0; i < OurInks.size(); ++i)
+                    used[i] = used[i] || picture(r, c) == OurInks[i].code;
+        char hex[8];
+        for (size_t i = 0; i < OurInks.size(); ++i)
+            if (used[i]) {
+                std::snprintf(hex, sizeof hex, "#%06x", static_cast<unsigned>(OurInks[i].rgb));
+                out << "color " << letters[i] << " " << hex << "\n";
+            }
+    }
+    const solver::Clues clues = solver::cluesFromPicture(picture);
+    auto writeLines = [&](const char* key, const std::vector<solver::LineClue>& lines) {
+        out << "\n" << key << "\n";
+        for (const solver::LineClue& clue : lines) {
+            if (clue.empty())
+                out << "0";
+            for (size_t i = 0; i < clue.size(); ++i) {
+                out << (i ? "," : "") << clue[i].length;
+                if (colour)
+                    out << letterOf(clue[i].code);
+            }
+            out << "\n";
+        }
+    };
+    writeLines("rows", clues.rowClues);
+    writeLines("columns", clues.colClues);
+    out << "\ngoal \"";
+    for (int r = 1; r <= picture.rows(); ++r)
+        for (int c = 1; c <= picture.cols(); ++c) {
+            const uint8_t code = picture(r, c);
+            out << (isEmptyCode(code) ? '0' : colour ? letterOf(code) : '1');
+        }
+    out << "\"\n";
+    return out.str();
 }
 
 std::string nonPictureText(const CellGrid& picture, const InkMap& inks)

@@ -1,5 +1,5 @@
-// Puzzles in the widely used ".non" text format: reading them, solving them and turning them
-// into our source pictures.
+// Puzzles in the widely used ".non" text format: reading and writing them, solving them and
+// turning them into our source pictures.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +51,12 @@ solver::Clues nonClues(const NonPuzzle& puzzle, const InkMap& inks);
 
 // The goal as a picture, or nothing (with `error`) when it is malformed or uses other colours.
 std::optional<CellGrid> nonGoal(const NonPuzzle& puzzle, const InkMap& inks, std::string& error);
+
+// A .non text for a picture (codes 0 and 2..5, empty 1 or 9): its clues and the picture as the
+// goal, with a title, an author and a licence. Black and white pictures use plain numbers;
+// colour ones a letter per ink, named by a "color" line that collectionInks maps back to it.
+std::string nonText(const CellGrid& picture, const std::string& title, const std::string& by,
+                    const std::string& license);
 
 // A picture in .non colour characters: '.' empty, '#' the default ink, else the letter; '?' open.
 std::string nonPictureText(const CellGrid& picture, const InkMap& inks);

@@ -3,15 +3,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iomanip>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
 #include "data/PuzzleFiles.h"
 #include "results/Results.h"
+#include "solver/Generator.h"
 #include "solver/Solver.h"
 #include "tools/Check.h"
 #include "tools/Collection.h"
@@ -48,6 +51,13 @@ Commands:
       Turns a .non puzzle with a goal (or a unique solution) into a source picture, keeping its
       title, author and licence; writes OUT or prints it. Refuses a puzzle that breaks a rule
       of the collection, saying which.
+  generate --size ROWSxCOLS [--inks N] [--difficulty line|deep] [--seed S] -o FILE
+      Makes a random puzzle of 5 to 50 rows and columns, black and white (N 1, the default) or
+      in N inks (2 to 5) of black, red, yellow, green and blue, that the solver proves to have
+      one solution: reached by line logic alone (line, the default) or needing deeper
+      reasoning (deep). Writes FILE as a .non puzzle, or as a source picture when FILE ends in
+      .txt. The same options and seed write the same file; without --seed one is picked from
+      the clock and printed, so the puzzle can be made again.
   results [FILE]
       Prints every table of a results file (default: Vemora.res beside this program): per
       puzzle its places with name and time, and whether each password is stored hashed.
@@ -512,6 +522,116 @@ int commandImport(const std::vector<std::string>& args, std::ostream& out)
     return 0;
 }
 
+// A whole number of at most `digits` digits, or nothing.
+std::optional<uint64_t> wholeNumber(const std::string& text, size_t digits)
+{
+    if (text.empty() || text.size() > digits || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    uint64_t value = 0;
+    for (const char c : text) {
+        const uint64_t digit = static_cast<uint64_t>(c - '0');
+        if (value > (UINT64_MAX - digit) / 10)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+solver::GeneratorOptions generateOptions(const std::vector<std::string>& args, std::string& output,
+                                         bool& seeded)
+{
+    solver::GeneratorOptions options;
+    bool sized = false;
+    seeded = false;
+    const std::string sides =
+        std::to_string(solver::MinGeneratedSide) + " to " + std::to_string(solver::MaxGeneratedSide);
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg != "--size" && arg != "--inks" && arg != "--difficulty" && arg != "--seed" && arg != "-o")
+            throw Failure{"generate: unexpected argument \"" + arg + "\""};
+        if (i + 1 >= args.size())
+            throw Failure{"generate: " + arg + " needs a value"};
+        const std::string& value = args[++i];
+        if (arg == "--size") {
+            const auto x = value.find_first_of("xX");
+            const auto rows = x == std::string::npos ? std::nullopt : wholeNumber(value.substr(0, x), 3);
+            const auto cols = x == std::string::npos ? std::nullopt : wholeNumber(value.substr(x + 1), 3);
+            if (!rows || !cols)
+                throw Failure{"generate: --size \"" + value + "\" is not ROWSxCOLS, such as 15x20"};
+            options.rows = static_cast<int>(*rows);
+            options.cols = static_cast<int>(*cols);
+            sized = true;
+        } else if (arg == "--inks") {
+            const auto inks = wholeNumber(value, 2);
+            if (!inks || *inks < 1 || *inks > static_cast<uint64_t>(solver::MaxGeneratedInks))
+                throw Failure{"generate: --inks \"" + value + "\" is not a number of inks from 1 to " +
+                              std::to_string(solver::MaxGeneratedInks)};
+            options.inks = static_cast<int>(*inks);
+        } else if (arg == "--difficulty") {
+            if (value != "line" && value != "deep")
+                throw Failure{"generate: --difficulty \"" + value + "\" is neither line nor deep"};
+            options.difficulty = value == "deep" ? solver::Difficulty::Deep : solver::Difficulty::Line;
+        } else if (arg == "--seed") {
+            const auto seed = wholeNumber(value, 20);
+            if (!seed)
+                throw Failure{"generate: --seed \"" + value + "\" is not a whole number from 0 to " +
+                              std::to_string(UINT64_MAX)};
+            options.seed = *seed;
+            seeded = true;
+        } else {
+            output = value;
+        }
+    }
+    if (!sized)
+        throw Failure{"generate: give the size with --size ROWSxCOLS (" + sides + " each)"};
+    const std::string problem = solver::generatorProblem(options);
+    if (!problem.empty())
+        throw Failure{"generate: " + problem};
+    if (output.empty())
+        throw Failure{"generate: name the file to write with -o FILE (.non, or .txt for a source picture)"};
+    return options;
+}
+
+int commandGenerate(const std::vector<std::string>& args, std::ostream& out)
+{
+    std::string output;
+    bool seeded = false;
+    solver::GeneratorOptions options = generateOptions(args, output, seeded);
+    if (!seeded)
+        options.seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+
+    const solver::Generated puzzle = solver::generate(options);
+    if (!puzzle.ok())
+        throw Failure{"generate: seed " + std::to_string(options.seed) + ": " + puzzle.problem};
+
+    const std::string size = sizeText(options.rows, options.cols);
+    const std::string inks = options.inks == 1 ? "black and white" : std::to_string(options.inks) + " inks";
+    const std::string difficulty = options.difficulty == solver::Difficulty::Deep ? "deep" : "line";
+    const std::string title = "Random " + size;
+    const std::string by = "vemora-puzzles generate";
+    const std::string licence = "CC0-1.0";
+    std::string text;
+    if (fs::path(output).extension() == ".txt") {
+        SourcePuzzle source;
+        source.title = title;
+        source.author = by;
+        source.licence = licence;
+        source.source = "seed " + std::to_string(options.seed) + ", " + inks + ", difficulty " + difficulty;
+        source.picture = puzzle.picture;
+        text = sourceText(source);
+    } else {
+        text = nonText(puzzle.picture, title, by, licence);
+    }
+    if (!replaceFileAtomically(output, text))
+        throw Failure{"generate: " + output + ": cannot be written"};
+    const solver::Stats& stats = puzzle.proof.stats;
+    out << "Seed: " << options.seed << "\n"
+        << "Wrote a " << size << " " << inks << " puzzle to " << output << "\n"
+        << "Proof: " << solver::verdictName(puzzle.proof.verdict) << " (line passes " << stats.linePasses
+        << ", probes " << stats.probes << ", search nodes " << stats.nodes << ")\n";
+    return 0;
+}
+
 // A stored password is hashed when it has the Argon2id form the game writes.
 bool looksHashed(const std::string& password)
 {
@@ -576,6 +696,8 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             return commandSolve(rest, out);
         if (command == "import")
             return commandImport(rest, out);
+        if (command == "generate")
+            return commandGenerate(rest, out);
         if (command == "results")
             return commandResults(rest, out, programDir);
         err << "vemora-puzzles: unknown command \"" << command << "\"; try vemora-puzzles --help\n";

@@ -1,4 +1,4 @@
-// The command line of vemora-puzzles: pack, check, show, solve, import and results.
+// The command line of vemora-puzzles: pack, check, show, solve, import, generate and results.
 #pragma once
 
 #include <filesystem>

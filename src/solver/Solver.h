@@ -84,7 +84,7 @@ struct Limits {
 
 struct Stats {
     int linePasses = 0;       // sweeps over all changed rows and columns until line logic stalls
-    long long lineSolves = 0; // single line solutions computed, search included
+    long long lineSolves = 0; // single line solutions asked for, remembered ones and search included
     long long probes = 0;     // trial assumptions tested by propagation
     long long nodes = 0;      // search branches
 };

@@ -291,7 +291,7 @@ TEST_F(toolsCli, ErrorsAreOneLineAndHelpNamesEveryCommand)
     const Outcome help = tool({"--help"});
     EXPECT_EQ(help.status, 0);
     for (const char* command :
-         {"pack SOURCE", "check [FILE", "show N", "--json", "solve FILE", "import FILE"})
+         {"pack SOURCE", "check [FILE", "show N", "--json", "solve FILE", "import FILE", "generate --size"})
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
     EXPECT_EQ(tool({"show", "--help"}).out, help.out);
 }
