@@ -125,13 +125,11 @@ void BoardWidget::paintEvent(QPaintEvent* event)
             return QRectF(units.x() * zoom_, units.y() * zoom_, units.width() * zoom_,
                           units.height() * zoom_);
         };
-        if (!outlineLine_.isEmpty()) {
-            p.setPen(QPen(outline, 2, Qt::DashLine));
-            p.drawRect(pixels(outlineLine_));
-        }
+        if (!outlineLine_.isEmpty()) // the line, tinted, so the cells' own outlines stand out in it
+            p.fillRect(pixels(outlineLine_), QColor(outline.red(), outline.green(), outline.blue(), 48));
         p.setPen(QPen(outline, 2));
         for (const QRect& cell : outlineCells_)
-            p.drawRect(pixels(cell).adjusted(1, 1, -1, -1));
+            p.drawRect(pixels(cell).adjusted(2, 2, -2, -2));
     }
 }
 

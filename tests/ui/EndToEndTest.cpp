@@ -195,9 +195,9 @@ TEST_F(EndToEndTest, AHintOutlinesItsCellsAndTheSolveGoesUntimed)
     const CellAt at = hint.boardCells().front();
     const QImage shown = f->boardWidget()->grab().toImage();
     const qreal scale = shown.width() / qreal(f->boardWidget()->boardWidth());
-    const QPoint edge(qRound((left(at.col) + 1) * scale), qRound((top(at.row) + Pitch / 2) * scale));
+    const QPoint edge(qRound((left(at.col) + 2) * scale), qRound((top(at.row) + Pitch / 2) * scale));
     EXPECT_EQ(shown.pixelColor(edge), QColor(255, 120, 0));
-    EXPECT_NE(toQColor(f->canvas().point(left(at.col) + 1, top(at.row) + Pitch / 2)), QColor(255, 120, 0));
+    EXPECT_NE(toQColor(f->canvas().point(left(at.col) + 2, top(at.row) + Pitch / 2)), QColor(255, 120, 0));
     EXPECT_TRUE(f->panel().hintTimer().isActive());
 
     // A second hint asks nothing: the puzzle is no longer timed. A click on the words puts the
