@@ -115,4 +115,5 @@ def main():
         sys.exit("cells reading back wrong:\n  " + "\n  ".join(wrong))
 
 
-main()
+if __name__ == "__main__":
+    main()

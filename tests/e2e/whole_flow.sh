@@ -213,7 +213,21 @@ wait_gone '^Login$'
 
 step "results window shows the entry"
 sleep 0.5
-shot results-window >/dev/null
+file=$(shot results-window)
+convert "$file" "$work/results.ppm"
+geometry "$results"
+# The names column stands at 450 twips, its labels 100 twips into it, 2950 wide and 195 high, their
+# tops 600 twips down the window plus 300 for place 1 and 495 for place 2: a name there is text
+# several pixels high, an empty place one line of dashes.
+name_rows() { # top of the place's label in its column, in twips
+    python3 "$here/ink_rows.py" "$work/results.ppm" $((X + 550 / 14)) $((Y + (600 + $1) / 14)) \
+        $((2950 / 14)) $((195 / 14))
+}
+first=$(name_rows 300)
+second=$(name_rows 495)
+echo "ink rows in the names column: place 1 $first, place 2 $second"
+[ "$first" -ge 5 ] || fail "place 1 of the results window shows no name ($first rows of ink; $file)"
+[ "$second" -le 3 ] || fail "place 2 of the results window is not empty ($second rows of ink; $file)"
 table=$("$bin/vemora-puzzles" results "$work/bin/Vemora.res")
 grep -q '^tolv3$' <<<"$table" || fail "the results file has no table of puzzle 3: $table"
 grep -Eq '^ +1\. Tester  [0-9]+:[0-9]{2}  password hashed$' <<<"$table" ||
