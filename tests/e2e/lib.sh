@@ -4,6 +4,7 @@
 e2e_step_no=0
 e2e_step_name="start"
 e2e_artifacts=""
+e2e_logs=()  # files copied beside the screenshots when a step fails
 
 # Any command that fails unexpectedly fails the step it belongs to, by name.
 set -o errtrace
@@ -16,10 +17,18 @@ step() {
     printf '== step %02d: %s\n' "$e2e_step_no" "$e2e_step_name"
 }
 
+e2e_reported=$(mktemp)
 fail() {
+    trap - ERR
+    # A step that failed inside $(...) has told already; its caller only stops.
+    [ -s "$e2e_reported" ] && exit 1
+    echo reported >"$e2e_reported"
     printf 'FAILED at step %02d (%s): %s\n' "$e2e_step_no" "$e2e_step_name" "$*" >&2
+    if declare -F e2e_on_fail >/dev/null; then e2e_on_fail >&2 || true; fi
     if [ -n "$e2e_artifacts" ]; then
         import -window root "$e2e_artifacts/$(printf '%02d' "$e2e_step_no")-failed.png" 2>/dev/null || true
+        # The programs' own words are kept beside the screenshots.
+        for log in "${e2e_logs[@]}"; do [ -f "$log" ] && cp "$log" "$e2e_artifacts/" || true; done
         echo "screenshots: $e2e_artifacts" >&2
     fi
     exit 1
@@ -29,7 +38,7 @@ fail() {
 artifacts_in() {
     e2e_artifacts=$1
     mkdir -p "$e2e_artifacts"
-    rm -f "$e2e_artifacts"/*.png "$e2e_artifacts"/*.pdf
+    rm -f "$e2e_artifacts"/*.png "$e2e_artifacts"/*.pdf "$e2e_artifacts"/*.log
 }
 
 # shot NAME: the whole screen as NN-NAME.png of the current step; prints the file's path.
@@ -40,9 +49,10 @@ shot() {
     echo "$file"
 }
 
-# wait_window PATTERN [SECONDS]: the id of a visible window whose title matches PATTERN.
+# wait_window PATTERN [SECONDS]: the id of a visible window whose title matches PATTERN. Twenty
+# seconds by default: a busy machine may take long to lay a puzzle out.
 wait_window() {
-    local pattern=$1 tries=$((${2:-10} * 10)) id
+    local pattern=$1 tries=$((${2:-20} * 10)) id
     for _ in $(seq 1 "$tries"); do
         id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | tail -n 1) || true
         if [ -n "$id" ]; then
@@ -54,8 +64,8 @@ wait_window() {
     local shown
     shown=$(for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
                 printf "'%s' " "$(xdotool getwindowname "$w" 2>/dev/null)"
-            done)
-    fail "no window titled /$pattern/ within ${2:-10} s (visible: $shown)"
+            done) || true
+    fail "no window titled /$pattern/ within ${2:-20} s (visible: $shown)"
 }
 
 # wait_gone PATTERN [SECONDS]: until no visible window's title matches PATTERN.

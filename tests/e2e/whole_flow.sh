@@ -21,7 +21,7 @@ pid=
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
     [ -n "${e2e_wm_pid:-}" ] && kill "$e2e_wm_pid" 2>/dev/null
-    rm -rf "$work"
+    rm -rf "$work" "$e2e_reported"
 }
 trap cleanup EXIT
 
@@ -36,7 +36,19 @@ mkdir -p "$work/bin" "$work/saves"
 cp "$bin/vemora" "$bin/Vemora.dat" "$bin"/*.hlp "$work/bin/"
 picture=$(ls "$puzzles"/003-*.txt)
 
+e2e_logs=("$work/vemora.log" "$work/openbox.log")
 start_wm "$work/openbox.log"
+
+# What the game was doing when a step failed.
+e2e_on_fail() {
+    if [ -z "$pid" ]; then
+        echo "the game was not running"
+    elif kill -0 "$pid" 2>/dev/null; then
+        echo "the game is still running"
+    else
+        wait "$pid" && echo "the game had ended with status 0" || echo "the game had ended with status $?"
+    fi
+}
 
 start_game() {
     # The dialogs open in the middle of the screen, where a resting pointer would pick the flag
