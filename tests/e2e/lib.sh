@@ -61,6 +61,12 @@ wait_window() {
         fi
         sleep 0.1
     done
+    # A window the program has but the screen does not show: say so, it is not a slow start.
+    id=$(xdotool search --name "$pattern" 2>/dev/null | tail -n 1) || true
+    if [ -n "$id" ]; then
+        fail "the window titled /$pattern/ exists but is not shown on the screen" \
+             "($(xwininfo -id "$id" 2>/dev/null | awk '/Map State/ { print $3 }'))"
+    fi
     local shown
     shown=$(for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
                 printf "'%s' " "$(xdotool getwindowname "$w" 2>/dev/null)"

@@ -5,8 +5,8 @@
 # Shift-clicked lines), the name and password, the results window, the solved page saved as a PDF,
 # Quit; then a second start that loads the saved game and finds its marks on the board.
 # Every step leaves a screenshot NN-name.png in the artefact folder: $VEMORA_E2E_ARTIFACTS when
-# set, else the third argument. Run under xvfb-run; arguments: the program folder, the puzzles
-# folder, the artefact folder.
+# set, else the third argument. Run on a screen of its own (xvfb.sh); arguments: the program
+# folder, the puzzles folder, the artefact folder.
 set -euo pipefail
 bin=$1
 puzzles=$2
@@ -301,6 +301,8 @@ for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "the program is still running after Quit"
 wait "$pid" || fail "the program ended with status $?"
 pid=
+# Quit ends at once: the puzzle number is stored only when the main window closes.
+! grep -q '^number%20kros' "$settings" || fail "Quit stored the puzzle number: $(cat "$settings")"
 
 # ------------------------------------------------------------------------------------------
 step "second start: the language dialog again, as its check box asked"
@@ -328,6 +330,7 @@ step "the saved game is on the board"
 main=$(wait_window '^Vemora №3$')
 wait_gone '^Open$'
 sleep 0.3
+# The zoom chosen in the first session is kept: the grid is looked for at 200%.
 find_cells "$main"
 check_board "$work/half.txt" board-loaded
 
