@@ -131,6 +131,7 @@ sleep 0.2
 xdotool mousemove "$flag_x" "$flag_y" click 1
 selection=$(wait_window '^Vemora$')
 wait_gone '^The language of dialogue$'
+shot english-chosen >/dev/null
 grep -q '^leng=3' "$settings" || fail "English is not stored: $(cat "$settings")"
 grep -q '^LengDialog=1' "$settings" || fail "the language dialog's switch is not stored as on: $(cat "$settings")"
 
@@ -166,6 +167,7 @@ geometry "$main"
 [ "$WIDTH" -ge $((2 * before - 4)) ] || fail "the board did not zoom: $before, then $WIDTH pixels wide"
 zoom=200
 find_cells "$main"
+shot board-200 >/dev/null
 
 step "top half painted by single clicks, one cell marked blank"
 for r in 1 2 3 4; do
@@ -251,6 +253,7 @@ focus "$results"
 xdotool key alt+F4
 wait_gone 'TOP 10'
 focus "$main"
+shot results-closed >/dev/null
 
 step "File, Print, Save page as PDF, Solved"
 menu_file "$main"
@@ -337,6 +340,8 @@ check_board "$work/half.txt" board-loaded
 step "closed by its close box"
 focus "$main"
 xdotool key alt+F4
+sleep 0.3
+shot closed >/dev/null
 for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "the program is still running after its window closed"
 wait "$pid" || fail "the program ended with status $?"
