@@ -3,7 +3,7 @@
 # dialog, zooms the board to 200% with Ctrl+Plus, paints every run of ink by dragging along it,
 # expects the board to read back painted, enters a name and a password for the solving time, sees
 # the results window, and reads the entry back from the results file with the puzzle tool. Run
-# under xvfb-run; arguments: the program folder, the puzzles folder.
+# on a screen of its own (xvfb.sh); arguments: the program folder, the puzzles folder.
 set -euo pipefail
 bin=$1
 puzzles=$2
