@@ -24,6 +24,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,6 +36,7 @@
 #include <QSaveFile>
 #include <QStyle>
 #include <QToolButton>
+#include <QWindow>
 
 // Std
 #include <cmath>
@@ -248,6 +250,7 @@ void Form1::Form_Load()
     CD1InitDir = app.platform().programFolder();
     app.unloadSelection();
     show();
+    waitUntilShown();
     DrawClues();
     if (FlagExit)
         return;
@@ -308,6 +311,16 @@ void Form1::size()
     buttons_.F1->show();
     panel_->placeClock(ScaleWidth(), ScaleHeight());
     checkZoomItem();
+}
+
+void Form1::waitUntilShown()
+{
+    // The drawing hides the window at once. Hidden before the desktop has finished showing it, a
+    // window manager may drop the window for good, and it never comes back after the drawing.
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 void Form1::DrawClues()

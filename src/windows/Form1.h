@@ -204,6 +204,8 @@ private:
     int largestFittingZoom(int boardWidth, int boardHeight, int atMost) const;
     int openingZoom(int boardWidth, int boardHeight) const;
     void checkZoomItem();
+    // Lets the desktop show the window before anything hides it again.
+    void waitUntilShown();
     void printCommand(int PrintMode);
     // Enables printing the solved picture, on paper and as a PDF.
     void enableSolvedPrinting(bool on);

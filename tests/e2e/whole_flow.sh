@@ -257,8 +257,8 @@ shot results-closed >/dev/null
 
 step "File, Print, Save page as PDF, Solved"
 menu_file "$main"
-# Load..., Save, Save as..., Print: its submenu opens on the first item, Pure.
-xdotool key Down Down Down Down Right
+# Load..., Random puzzle..., Save, Save as..., Print: its submenu opens on the first item, Pure.
+xdotool key Down Down Down Down Down Right
 sleep 0.3
 # Pure, Current, Solved, Save page as PDF: its submenu opens on Pure again.
 xdotool key Down Down Down Right
@@ -296,7 +296,8 @@ fi
 step "Quit from the File menu"
 focus "$main"
 menu_file "$main"
-xdotool key Down Down Down Down Down
+# Load..., Random puzzle..., Save, Save as..., Print, Quit.
+xdotool key Down Down Down Down Down Down
 sleep 0.2
 shot quit-menu >/dev/null
 xdotool key Return
