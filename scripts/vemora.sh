@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libsodium-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-liberation fonts-dejavu-core xvfb xauth xdotool imagemagick python3
-          clang-format)
+          clang-format desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
+          librsvg2-bin)
 
 missing=()
 for p in "${packages[@]}"; do
