@@ -2,6 +2,8 @@
 # Builds Vemora on Debian 12 and either starts the game or runs every test.
 #   scripts/vemora.sh play   install what is missing, build, start the game
 #   scripts/vemora.sh test   install what is missing, build, run all tests (CTest summary last)
+#   scripts/vemora.sh bench  install what is missing, build, run every benchmark, print one table
+#                            of figures against the goals in bench/goals.tsv
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -40,8 +42,16 @@ test)
     export HOME="$(mktemp -d)" XDG_CONFIG_HOME= XDG_DATA_HOME= QT_QPA_PLATFORM=offscreen
     cd "$build" && ctest --output-on-failure -j"$jobs"
     ;;
+bench)
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEMORA_BENCH=ON
+    programs=(vemora)
+    for f in bench/bench_*.cpp; do programs+=("$(basename "$f" .cpp)"); done
+    cmake --build "$build" -j"$jobs" --target "${programs[@]}"
+    export HOME="$(mktemp -d)" XDG_CONFIG_HOME= XDG_DATA_HOME= QT_QPA_PLATFORM=offscreen
+    exec python3 bench/report.py "$build/bin"
+    ;;
 *)
-    echo "usage: $0 play|test" >&2
+    echo "usage: $0 play|test|bench" >&2
     exit 2
     ;;
 esac
