@@ -10,6 +10,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName("Vemora");
     QApplication::setOrganizationName("Vemora");
+    // Ties the windows to the installed desktop entry, so the desktop shows its name and icon.
+    QGuiApplication::setDesktopFileName(VEMORA_APP_ID);
     // The windows decide when the program ends: the loading steps hide and close windows
     // between one and the next.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -239,7 +239,7 @@ void kros_run::Command2_Click()
 void kros_run::Command3_Click()
 {
     const QString path = app_.platform().openFileName(this, fixedText(FixedText::SavedPuzzleFilter),
-                                                      app_.platform().programFolder());
+                                                      app_.platform().dataFolder());
     if (path.isEmpty())
         return;
     LoadAborted = false;

@@ -73,8 +73,9 @@ public:
     virtual bool printPage(const std::function<QImage(qreal pixelsPerUnit)>& render) = 0;
     // The full path of a program found on the search path; empty when there is none.
     virtual QString findProgram(const QString& name) const = 0;
-    // The folder of the results file: the program's folder when it can be written, otherwise the
-    // per-user data folder, so an installed copy still keeps results.
+    // The folder of the results file, where the file dialogs start too: the program's folder when
+    // it can be written, otherwise (and for an installed program) the per-user data folder, so an
+    // installed copy still keeps results and saves.
     virtual QString dataFolder() const = 0;
     // How the passwords of the results tables are hashed.
     virtual const PasswordHasher& passwords() const = 0;

@@ -2,6 +2,7 @@
 #include "ui/RealPlatform.h"
 
 // own
+#include "data/PuzzleFiles.h"
 #include "ui/HelpViewer.h"
 #include "ui/Toolkit.h"
 
@@ -107,9 +108,30 @@ QSizeF RealPlatform::screenTwips() const
     return {pixelsToTwips(screen->size().width()), pixelsToTwips(screen->size().height())};
 }
 
+QString findProgramFolder(const QString& executableFolder, const QString& installedData)
+{
+    const auto holdsCollection = [](const QString& folder) {
+        return QFileInfo(QDir(folder).filePath(QString::fromLatin1(CollectionFileName))).isFile();
+    };
+    if (holdsCollection(executableFolder))
+        return executableFolder;
+    const QString installed = QDir::cleanPath(QDir(executableFolder).filePath(installedData));
+    if (!installedData.isEmpty() && holdsCollection(installed))
+        return installed;
+    return executableFolder;
+}
+
+QString chooseDataFolder(const QString& programFolder, const QString& executableFolder,
+                         bool programFolderWritable, const QString& perUser)
+{
+    if (programFolder == executableFolder && programFolderWritable)
+        return programFolder;
+    return perUser;
+}
+
 QString RealPlatform::programFolder() const
 {
-    return QCoreApplication::applicationDirPath();
+    return findProgramFolder(QCoreApplication::applicationDirPath(), QStringLiteral(VEMORA_INSTALLED_DATA));
 }
 
 QSize RealPlatform::availableScreen() const
@@ -121,11 +143,13 @@ QSize RealPlatform::availableScreen() const
 QString RealPlatform::dataFolder() const
 {
     const QString program = programFolder();
-    if (QFileInfo(program).isWritable())
-        return program;
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(data);
-    return data;
+    const QString executable = QCoreApplication::applicationDirPath();
+    const QString chosen =
+        chooseDataFolder(program, executable, QFileInfo(program).isWritable(),
+                         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (chosen != program)
+        QDir().mkpath(chosen);
+    return chosen;
 }
 
 QString RealPlatform::commandLine() const

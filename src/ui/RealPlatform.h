@@ -10,6 +10,18 @@ namespace vemora {
 
 class HelpViewer;
 
+// Where the program's files lie for an executable in `executableFolder`: beside it when the
+// collection is there (the build tree, a copied folder), else in the installed data folder
+// `installedData` (relative to the executable) when the collection is there, else beside it, so
+// that a missing collection is reported where a player would put it.
+QString findProgramFolder(const QString& executableFolder, const QString& installedData);
+
+// Where results and other written files go: the program folder when the program runs from its
+// own writable folder; the per-user folder `perUser` for an installed program, whose data folder
+// is shared by every user and belongs to the installer even when it can be written.
+QString chooseDataFolder(const QString& programFolder, const QString& executableFolder,
+                         bool programFolderWritable, const QString& perUser);
+
 class RealPlatform final : public Platform {
 public:
     RealPlatform();

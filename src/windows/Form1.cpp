@@ -247,7 +247,9 @@ void Form1::Form_Load()
     boardWidget()->setBoardSize(DesignedBoardWidth, DesignedBoardHeight);
     FlagExit = false;
     SavePath.clear();
-    CD1InitDir = app.platform().programFolder();
+    // The program's folder, or for an installed program (whose folder is not the player's to
+    // write) the per-user folder where its results go too.
+    CD1InitDir = app.platform().dataFolder();
     app.unloadSelection();
     show();
     waitUntilShown();
