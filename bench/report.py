@@ -79,7 +79,9 @@ def run_startup(bin_folder, runs, timeout):
         raise FileNotFoundError("xvfb-run or xdotool missing")
     if not os.access(os.path.join(bin_folder, "vemora"), os.X_OK):
         raise FileNotFoundError("the game is not built")
-    proc = subprocess.run(["xvfb-run", "-a", "bash", os.path.join(HERE, "startup.sh"), bin_folder, str(runs)],
+    # -noreset: the server must outlive each run's game, or the next game cannot connect to it.
+    proc = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -noreset", "bash",
+                           os.path.join(HERE, "startup.sh"), os.path.abspath(bin_folder), str(runs)],
                           capture_output=True, text=True, timeout=timeout)
     found = re.search(r"^median: (\d+(?:\.\d+)?) ms$", proc.stdout, re.M)
     if proc.returncode != 0 or not found:

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole-program start: from launching the executable to the selection dialog being visible on
 # a virtual screen, over several runs; prints each figure and the median.
-#   xvfb-run -a bench/startup.sh build/bin [runs]
+#   xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' bench/startup.sh build/bin [runs]
+# (without -noreset the server resets when a run's game leaves, and the next cannot connect).
 set -euo pipefail
 bin=$1
 runs=${2:-15}
@@ -17,7 +18,14 @@ for _ in $(seq 1 "$runs"); do
     t0=$(date +%s%N)
     "$bin/vemora" 2>/dev/null &
     pid=$!
-    until xdotool search --onlyvisible --name '^Vemora$' >/dev/null 2>&1; do sleep 0.002; done
+    until xdotool search --onlyvisible --name '^Vemora$' >/dev/null 2>&1; do
+        if ! kill -0 "$pid" 2>/dev/null || [ $(($(date +%s%N) - t0)) -gt 20000000000 ]; then
+            echo "the selection dialog did not appear within 20 s" >&2
+            kill "$pid" 2>/dev/null || true
+            exit 1
+        fi
+        sleep 0.002
+    done
     t1=$(date +%s%N)
     kill "$pid"
     wait "$pid" 2>/dev/null || true
