@@ -260,6 +260,24 @@ TEST_F(EndToEndTest, ARandomPuzzleIsMadeFromTheDialogAndPlayedUntimed)
     EXPECT_EQ(app->mainWindow()->randomDialog()->choice().inks, 3);
     app->mainWindow()->randomDialog()->close();
 
+    // Saved and loaded again, it keeps its picture and its marks, whatever the collection holds.
+    {
+        Form1& before = *app->mainWindow();
+        click(before, cellPoint(1, 1), Qt::RightButton);
+        const Module1 saved = m;
+        ASSERT_NE(saved.Board(1, 1), Cell::Untouched);
+        const QString path = dir.filePath("random.krs");
+        platform->fileAnswers.push_back(path);
+        before.ms2_Click();
+        ASSERT_TRUE(QFile::exists(path));
+        ASSERT_TRUE(app->loadPuzzleFile(path, nullptr).ok());
+        processEvents();
+        EXPECT_EQ(app->mainWindow()->windowTitle(), QString::fromUtf8("Random 10×12"));
+        EXPECT_EQ(m.Solution, saved.Solution);
+        EXPECT_EQ(m.Board, saved.Board);
+        EXPECT_EQ(m.StartTime, 0);
+    }
+
     platform->messages.clear();
     Form1& f = *app->mainWindow();
     key(f, Qt::Key_F4); // untimed already: the hint asks nothing first
