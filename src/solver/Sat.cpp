@@ -27,13 +27,15 @@ long long luby(int x)
     return 1LL << seq;
 }
 
-constexpr int RestartUnit = 100;  // conflicts
-constexpr double VarDecay = 0.95; // VSIDS: recent conflicts weigh more
+// Measured on random 30x30 puzzles: restarts, even every few hundred conflicts, cost more than
+// they bring, and a fast activity decay focuses the search best.
+constexpr int RestartUnit = 10000; // conflicts
+constexpr double VarDecay = 0.8;   // VSIDS: recent conflicts weigh more
 constexpr double ClauseDecay = 0.999;
 
 } // namespace
 
-int Sat::newVar()
+int Sat::newVar(bool branch)
 {
     const int v = varCount();
     assigns_.push_back(Undef);
@@ -43,8 +45,10 @@ int Sat::newVar()
     activity_.push_back(0);
     seen_.push_back(0);
     heapPos_.push_back(-1);
+    branch_.push_back(branch);
     watches_.resize(2 * static_cast<size_t>(v + 1));
-    heapInsert(v);
+    if (branch)
+        heapInsert(v);
     return v;
 }
 
@@ -182,25 +186,16 @@ void Sat::analyze(int conflict, std::vector<Lit>& learnt, int& backLevel)
     } while (pathCount > 0);
     learnt[0] = notLit(p);
 
-    // Drop literals implied by the others: their reason holds only literals already in.
+    // Drop literals implied by the others: following reasons back, every path ends in
+    // literals already in the clause (or fixed for good).
     analyzeStack_.assign(learnt.begin(), learnt.end());
+    uint32_t levelsIn = 0; // a cheap filter: the decision levels in the clause, hashed to bits
+    for (size_t i = 1; i < learnt.size(); ++i)
+        levelsIn |= 1u << (levels_[varOf(learnt[i])] & 31);
     size_t kept = 1;
-    for (size_t i = 1; i < learnt.size(); ++i) {
-        const int r = reasons_[varOf(learnt[i])];
-        bool needed = r == NoReason;
-        if (!needed) {
-            const Lit* lits = litsOf(r);
-            for (uint32_t k = 1; k < clauses_[r].size; ++k) {
-                const int u = varOf(lits[k]);
-                if (!seen_[u] && levels_[u] > 0) {
-                    needed = true;
-                    break;
-                }
-            }
-        }
-        if (needed)
+    for (size_t i = 1; i < learnt.size(); ++i)
+        if (reasons_[varOf(learnt[i])] == NoReason || !redundant(learnt[i], levelsIn))
             learnt[kept++] = learnt[i];
-    }
     learnt.resize(kept);
     for (const Lit l : analyzeStack_)
         seen_[varOf(l)] = 0;
@@ -216,6 +211,38 @@ void Sat::analyze(int conflict, std::vector<Lit>& learnt, int& backLevel)
     }
 }
 
+bool Sat::redundant(Lit l, uint32_t levelsIn)
+{
+    minimizeStack_.assign(1, l);
+    const size_t top = analyzeStack_.size();
+    while (!minimizeStack_.empty()) {
+        const int r = reasons_[varOf(minimizeStack_.back())];
+        minimizeStack_.pop_back();
+        const Lit* lits = litsOf(r);
+        for (uint32_t k = 1; k < clauses_[r].size; ++k) {
+            const int u = varOf(lits[k]);
+            if (seen_[u] == 1 || levels_[u] == 0)
+                continue;
+            if (seen_[u] == 0 && reasons_[u] != NoReason && (levelsIn & (1u << (levels_[u] & 31)))) {
+                seen_[u] = 1;
+                minimizeStack_.push_back(lits[k]);
+                analyzeStack_.push_back(lits[k]);
+                continue;
+            }
+            // Not implied by the clause: neither is anything met on the way here, and that is
+            // remembered (mark 2) so no later literal looks at it again.
+            for (size_t i = top; i < analyzeStack_.size(); ++i)
+                seen_[varOf(analyzeStack_[i])] = 2;
+            if (seen_[u] == 0) {
+                seen_[u] = 2;
+                analyzeStack_.push_back(lits[k]);
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
 void Sat::backtrack(int toLevel)
 {
     if (level() <= toLevel)
@@ -225,7 +252,7 @@ void Sat::backtrack(int toLevel)
         phase_[v] = assigns_[v];
         assigns_[v] = Undef;
         reasons_[v] = NoReason;
-        if (heapPos_[v] < 0)
+        if (heapPos_[v] < 0 && branch_[v])
             heapInsert(v);
     }
     trail_.resize(trailLim_[toLevel]);
@@ -422,7 +449,8 @@ Sat::Answer Sat::solve(long long conflictLimit, const std::function<bool()>& sto
                 }
                 continue;
             }
-            if (here >= interval) {
+            // A restart, also when the learnt clauses are too many: they are dropped at level 0.
+            if (here >= interval || learntCount_ >= maxLearnts_) {
                 backtrack(0);
                 if (learntCount_ >= maxLearnts_) {
                     reduceLearnts();

@@ -35,7 +35,9 @@ class Sat {
 public:
     enum class Answer { Satisfiable, Unsatisfiable, Unknown };
 
-    int newVar();
+    // A variable the search never branches on still gets its value by propagation; only pass
+    // false when every model is fixed by the branching variables.
+    int newVar(bool branch = true);
     int varCount() const { return static_cast<int>(assigns_.size()); }
 
     // Adds a clause between solves. Returns false once the formula is known unsatisfiable.
@@ -85,6 +87,7 @@ private:
     void enqueue(Lit l, int reason);
     int propagate(); // the conflicting clause, or NoReason
     void analyze(int conflict, std::vector<Lit>& learnt, int& backLevel);
+    bool redundant(Lit l, uint32_t levelsIn);
     void backtrack(int toLevel);
     int pickBranchVar();
     void reduceLearnts();
@@ -114,9 +117,10 @@ private:
     std::vector<double> activity_;
     double varInc_ = 1, clauseInc_ = 1;
     std::vector<int> heap_, heapPos_; // heapPos_: index in heap_, or -1
+    std::vector<char> branch_;
 
     std::vector<char> seen_;
-    std::vector<Lit> analyzeStack_;
+    std::vector<Lit> analyzeStack_, minimizeStack_;
     int learntCount_ = 0;
     double maxLearnts_ = 0;
 

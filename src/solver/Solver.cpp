@@ -1,5 +1,5 @@
-// Whole-puzzle solving: line logic to a fixed point, then probing and a bounded search that
-// stops at the second picture.
+// Whole-puzzle solving: line logic to a fixed point, then a satisfiability search for a picture
+// and for a second one that differs.
 #include "solver/Solver.h"
 #include "solver/Sat.h"
 
@@ -339,7 +339,7 @@ class PuzzleCnf {
 public:
     PuzzleCnf(const Clues& clues, const Cells& cells) : cells_(cells)
     {
-        trueLit_ = posLit(sat.newVar());
+        trueLit_ = posLit(sat.newVar(false));
         ok_ = sat.addClause({trueLit_});
         codeLits_.resize(cells.size());
         for (size_t i = 0; i < cells.size(); ++i) {
@@ -471,7 +471,7 @@ private:
             }
             for (int q = 0; q < states; ++q)
                 if (alive[j][q])
-                    at[j][q] = count == 1 ? trueLit_ : posLit(sat.newVar());
+                    at[j][q] = count == 1 ? trueLit_ : posLit(sat.newVar(false));
         }
         std::vector<Lit> clause;
         for (int j = 0; j < n; ++j) {
@@ -489,6 +489,14 @@ private:
                 }
                 ok_ = sat.addClause(clause) && ok_;
             }
+            // A code in the cell needs a state entered on it after the cell.
+            forEachCode(cells_[line[j]], [&](uint8_t code) {
+                clause = {notLit(cell[code])};
+                for (int q = 0; q < states; ++q)
+                    if (alive[j + 1][q] && symbol[q] == code)
+                        clause.push_back(at[j + 1][q]);
+                ok_ = sat.addClause(clause) && ok_;
+            });
             std::vector<Lit> someState;
             for (int q = 0; q < states; ++q) {
                 if (alive[j][q]) {
@@ -544,7 +552,8 @@ Result solve(const Clues& clues, const Limits& limits)
         return result; // line logic only: gave up where it stalled
 
     // The formula decides the rest. Its effort shows in the stats as decisions (probes) and
-    // conflicts (nodes); the node budget bounds the conflicts.
+    // conflicts (nodes). A conflict costs about what ten nodes of a probing search did, so the
+    // budget allows a tenth as many conflicts and gives up after about as long as it always has.
     PuzzleCnf cnf(clues, cells);
     std::optional<std::chrono::steady_clock::time_point> deadline;
     if (limits.maxTime.count() > 0)
@@ -552,7 +561,7 @@ Result solve(const Clues& clues, const Limits& limits)
     const auto stop = [&] { return deadline && std::chrono::steady_clock::now() >= *deadline; };
     const auto run = [&] {
         const Sat::Answer answer =
-            cnf.ok() ? cnf.sat.solve(limits.maxNodes, stop) : Sat::Answer::Unsatisfiable;
+            cnf.ok() ? cnf.sat.solve(std::max(1LL, limits.maxNodes / 10), stop) : Sat::Answer::Unsatisfiable;
         result.stats.probes = cnf.sat.decisions();
         result.stats.nodes = cnf.sat.conflicts();
         return answer;
