@@ -261,15 +261,8 @@ public:
         return std::all_of(cells.begin(), cells.end(), fixed) ? Outcome::Solved : Outcome::Stalled;
     }
 
-    bool overBudget()
-    {
-        if (stats_.nodes + stats_.probes >= limits_.maxNodes)
-            return true;
-        return deadline_ && std::chrono::steady_clock::now() >= *deadline_;
-    }
-
-    int rows() const { return rows_; }
-    int cols() const { return cols_; }
+    // The time limit counts from the start, line logic included.
+    bool pastDeadline() const { return deadline_ && std::chrono::steady_clock::now() >= *deadline_; }
 
 private:
     bool solveLine(Cells& cells, bool row, int index, std::vector<char>& crossDirty)
@@ -555,10 +548,7 @@ Result solve(const Clues& clues, const Limits& limits)
     // conflicts (nodes). A conflict costs about what ten nodes of a probing search did, so the
     // budget allows a tenth as many conflicts and gives up after about as long as it always has.
     PuzzleCnf cnf(clues, cells);
-    std::optional<std::chrono::steady_clock::time_point> deadline;
-    if (limits.maxTime.count() > 0)
-        deadline = std::chrono::steady_clock::now() + limits.maxTime;
-    const auto stop = [&] { return deadline && std::chrono::steady_clock::now() >= *deadline; };
+    const auto stop = [&] { return engine.pastDeadline(); };
     const auto run = [&] {
         const Sat::Answer answer =
             cnf.ok() ? cnf.sat.solve(std::max(1LL, limits.maxNodes / 10), stop) : Sat::Answer::Unsatisfiable;
