@@ -1,8 +1,10 @@
-// Whole-puzzle solving: line logic to a fixed point, then probing and a bounded search that
-// stops at the second picture.
+// Whole-puzzle solving: line logic to a fixed point, then a satisfiability search for a picture
+// and for a second one that differs.
 #include "solver/Solver.h"
+#include "solver/Sat.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <map>
 #include <optional>
@@ -259,15 +261,8 @@ public:
         return std::all_of(cells.begin(), cells.end(), fixed) ? Outcome::Solved : Outcome::Stalled;
     }
 
-    bool overBudget()
-    {
-        if (stats_.nodes + stats_.probes >= limits_.maxNodes)
-            return true;
-        return deadline_ && std::chrono::steady_clock::now() >= *deadline_;
-    }
-
-    int rows() const { return rows_; }
-    int cols() const { return cols_; }
+    // The time limit counts from the start, line logic included.
+    bool pastDeadline() const { return deadline_ && std::chrono::steady_clock::now() >= *deadline_; }
 
 private:
     bool solveLine(Cells& cells, bool row, int index, std::vector<char>& crossDirty)
@@ -328,164 +323,196 @@ CellGrid toGrid(const Cells& cells, int rows, int cols)
     return grid;
 }
 
-// Finds up to two pictures below a line-logic fixed point. Every node probes its open cells
-// (a value whose consequences contradict is dropped) and branches on the cell whose values
-// both settle the most other cells, so wrong turns show early.
-class Search {
+// The puzzle below a line-logic fixed point as a formula. Each open cell gets one variable per
+// code it may still take, exactly one of them true; each line's clue becomes its automaton
+// unrolled over the cells ("after j cells the automaton is in state q"). The automaton is
+// deterministic and every state is entered on one symbol only, so the clauses below make unit
+// propagation on a line as strong as the exact line solver.
+class PuzzleCnf {
 public:
-    explicit Search(Engine& engine, Stats& stats) : engine_(engine), stats_(stats) {}
+    PuzzleCnf(const Clues& clues, const Cells& cells) : cells_(cells)
+    {
+        trueLit_ = posLit(sat.newVar(false));
+        ok_ = sat.addClause({trueLit_});
+        codeLits_.resize(cells.size());
+        for (size_t i = 0; i < cells.size(); ++i) {
+            codeLits_[i].fill(notLit(trueLit_));
+            if (fixed(cells[i])) {
+                codeLits_[i][codeOf(cells[i])] = trueLit_;
+                continue;
+            }
+            std::vector<Lit> some;
+            forEachCode(cells[i], [&](uint8_t code) {
+                codeLits_[i][code] = posLit(sat.newVar());
+                for (const Lit other : some)
+                    ok_ = sat.addClause({notLit(other), notLit(codeLits_[i][code])}) && ok_;
+                some.push_back(codeLits_[i][code]);
+            });
+            ok_ = sat.addClause(some) && ok_;
+        }
+        std::vector<size_t> line;
+        for (int r = 0; r < clues.rows; ++r) {
+            line.clear();
+            for (int c = 0; c < clues.cols; ++c)
+                line.push_back(static_cast<size_t>(r) * clues.cols + c);
+            encodeLine(clues.rowClues[r], line);
+        }
+        for (int c = 0; c < clues.cols; ++c) {
+            line.clear();
+            for (int r = 0; r < clues.rows; ++r)
+                line.push_back(static_cast<size_t>(r) * clues.cols + c);
+            encodeLine(clues.colClues[c], line);
+        }
+    }
 
-    std::vector<Cells> found;
-    bool gaveUp = false;
+    Sat sat;
 
-    void run(Cells root) { descend(std::move(root), -1); }
+    // False when the formula was found unsatisfiable while being built.
+    bool ok() const { return ok_; }
+
+    // The picture of the last model: every cell fixed.
+    Cells picture() const
+    {
+        Cells out = cells_;
+        for (size_t i = 0; i < out.size(); ++i)
+            if (!fixed(out[i]))
+                forEachCode(out[i], [&](uint8_t code) {
+                    if (sat.modelValue(varOf(codeLits_[i][code])))
+                        out[i] = static_cast<Mask>(1u << code);
+                });
+        return out;
+    }
+
+    // Forbids exactly this picture: some open cell must differ.
+    bool exclude(const Cells& picture)
+    {
+        std::vector<Lit> differ;
+        for (size_t i = 0; i < cells_.size(); ++i)
+            if (!fixed(cells_[i]))
+                differ.push_back(notLit(codeLits_[i][codeOf(picture[i])]));
+        return sat.addClause(differ);
+    }
 
 private:
-    bool done() const { return gaveUp || found.size() >= 2; }
-
-    void record(const Cells& cells)
+    template <typename F> static void forEachCode(Mask m, F&& f)
     {
-        if (std::find(found.begin(), found.end(), cells) == found.end())
-            found.push_back(cells);
+        for (unsigned rest = m; rest; rest &= rest - 1)
+            f(static_cast<uint8_t>(std::countr_zero(rest)));
     }
 
-    Outcome assume(Cells& cells, size_t index, Mask value)
+    // States: before run i (or after the last, i = k) "gap i", and "run i, p cells in". A gap
+    // is entered on an empty cell, a run's cell on its colour.
+    void encodeLine(const LineClue& clue, const std::vector<size_t>& line)
     {
-        cells[index] = value;
-        std::vector<char> dirtyRows(engine_.rows(), 0), dirtyCols(engine_.cols(), 0);
-        dirtyRows[index / engine_.cols()] = 1;
-        dirtyCols[index % engine_.cols()] = 1;
-        return engine_.propagate(cells, dirtyRows, dirtyCols);
-    }
-
-    static long openCount(const Cells& cells)
-    {
-        return std::count_if(cells.begin(), cells.end(), [](Mask m) { return !fixed(m); });
-    }
-
-    // Probes until nothing more is learnt. A value whose consequences contradict is dropped; when
-    // every value of a cell survives, whatever all their consequences agree on holds anyway.
-    // Returns Stalled with `branch` set to the best cell to branch on, or Solved / Contradiction
-    // when the node is settled.
-    Outcome probe(Cells& cells, size_t& branch)
-    {
-        for (;;) {
-            bool learnt = false;
-            long bestGain = -1;
-            branch = cells.size();
-            const long open = openCount(cells);
-            for (size_t i = 0; i < cells.size(); ++i) {
-                if (fixed(cells[i]))
-                    continue;
-                long gain = open; // the least any value of this cell settles
-                bool dropped = false;
-                agreed_.assign(cells.size(), 0);
-                for (Mask rest = cells[i]; rest;) {
-                    const Mask value = rest & static_cast<Mask>(-rest);
-                    rest &= static_cast<Mask>(rest - 1);
-                    if (done())
-                        return Outcome::Contradiction;
-                    if (engine_.overBudget()) {
-                        gaveUp = true;
-                        return Outcome::Contradiction;
-                    }
-                    ++stats_.probes;
-                    trial_ = cells;
-                    const Outcome outcome = assume(trial_, i, value);
-                    if (outcome == Outcome::Solved)
-                        record(trial_);
-                    if (outcome != Outcome::Contradiction) {
-                        gain = std::min(gain, open - openCount(trial_));
-                        for (size_t j = 0; j < cells.size(); ++j)
-                            agreed_[j] |= trial_[j];
-                        continue;
-                    }
-                    // The value is impossible here: drop it and let line logic spread the news.
-                    const Outcome after = assume(cells, i, cells[i] & static_cast<Mask>(~value));
-                    if (after == Outcome::Solved)
-                        record(cells);
-                    if (after != Outcome::Stalled)
-                        return after;
-                    dropped = true;
-                    break;
-                }
-                if (dropped) {
-                    learnt = true;
-                    continue;
-                }
-                const Outcome after = narrow(cells, agreed_);
-                if (after != Outcome::Stalled)
-                    return after;
-                if (fixed(cells[i]) || openCount(cells) != open) {
-                    learnt = true;
-                    continue;
-                }
-                if (gain > bestGain) {
-                    bestGain = gain;
-                    branch = i;
-                }
-            }
-            if (!learnt)
-                return Outcome::Stalled;
+        const int k = static_cast<int>(clue.size());
+        const int n = static_cast<int>(line.size());
+        std::vector<int> gapState(k + 1), runStart(k);
+        std::vector<uint8_t> symbol; // the code that enters each state
+        for (int i = 0; i <= k; ++i) {
+            gapState[i] = static_cast<int>(symbol.size());
+            symbol.push_back(Cell::Blank);
+            if (i == k)
+                break;
+            runStart[i] = static_cast<int>(symbol.size());
+            symbol.insert(symbol.end(), clue[i].length, clue[i].code);
         }
-    }
-
-    // Keeps in every cell only the codes of `allowed` and spreads what changed.
-    Outcome narrow(Cells& cells, const Cells& allowed)
-    {
-        std::vector<char> dirtyRows(engine_.rows(), 0), dirtyCols(engine_.cols(), 0);
-        bool changed = false;
-        for (size_t j = 0; j < cells.size(); ++j) {
-            const Mask m = cells[j] & allowed[j];
-            if (m == cells[j])
-                continue;
-            cells[j] = m;
-            dirtyRows[j / engine_.cols()] = 1;
-            dirtyCols[j % engine_.cols()] = 1;
-            changed = true;
+        const int states = static_cast<int>(symbol.size());
+        struct Move {
+            int from, to;
+        };
+        std::vector<Move> moves;
+        for (int i = 0; i <= k; ++i) {
+            moves.push_back({gapState[i], gapState[i]});
+            if (i == k)
+                break;
+            moves.push_back({gapState[i], runStart[i]});
+            const int runEnd = runStart[i] + clue[i].length - 1;
+            for (int s = runStart[i]; s < runEnd; ++s)
+                moves.push_back({s, s + 1});
+            moves.push_back({runEnd, gapState[i + 1]});
+            if (i + 1 < k && clue[i + 1].code != clue[i].code)
+                moves.push_back({runEnd, runStart[i + 1]});
         }
-        if (!changed)
-            return Outcome::Stalled;
-        const Outcome outcome = engine_.propagate(cells, dirtyRows, dirtyCols);
-        if (outcome == Outcome::Solved)
-            record(cells);
-        return outcome;
-    }
+        auto accepting = [&](int q) { return q == gapState[k] || (k > 0 && q == gapState[k] - 1); };
+        auto cellAllows = [&](int j, int q) { return (cells_[line[j]] & bitOf(symbol[q])) != 0; };
 
-    void descend(Cells cells, long setCell)
-    {
-        if (done())
-            return;
-        if (engine_.overBudget()) {
-            gaveUp = true;
-            return;
+        // Only states on some path from the start to an accepting end over the allowed codes.
+        std::vector<std::vector<char>> alive(n + 1, std::vector<char>(states, 0));
+        alive[0][gapState[0]] = 1;
+        for (int j = 0; j < n; ++j)
+            for (const Move& m : moves)
+                if (alive[j][m.from] && cellAllows(j, m.to))
+                    alive[j + 1][m.to] = 1;
+        std::vector<char> back(states, 0);
+        for (int q = 0; q < states; ++q)
+            back[q] = accepting(q) && alive[n][q];
+        alive[n] = back;
+        for (int j = n - 1; j >= 0; --j) {
+            std::vector<char> reach(states, 0);
+            for (const Move& m : moves)
+                if (alive[j][m.from] && alive[j + 1][m.to] && cellAllows(j, m.to))
+                    reach[m.from] = 1;
+            alive[j] = reach;
         }
-        if (setCell >= 0) {
-            ++stats_.nodes;
-            std::vector<char> dirtyRows(engine_.rows(), 0), dirtyCols(engine_.cols(), 0);
-            dirtyRows[setCell / engine_.cols()] = 1;
-            dirtyCols[setCell % engine_.cols()] = 1;
-            const Outcome outcome = engine_.propagate(cells, dirtyRows, dirtyCols);
-            if (outcome == Outcome::Solved)
-                record(cells);
-            if (outcome != Outcome::Stalled)
+
+        std::vector<std::vector<Lit>> at(n + 1, std::vector<Lit>(states, notLit(trueLit_)));
+        for (int j = 0; j <= n; ++j) {
+            const int count = static_cast<int>(std::count(alive[j].begin(), alive[j].end(), 1));
+            if (count == 0) {
+                ok_ = sat.addClause(std::span<const Lit>{}) && ok_;
                 return;
+            }
+            for (int q = 0; q < states; ++q)
+                if (alive[j][q])
+                    at[j][q] = count == 1 ? trueLit_ : posLit(sat.newVar(false));
         }
-        size_t branch = 0;
-        if (probe(cells, branch) != Outcome::Stalled || branch == cells.size())
-            return;
-        for (Mask rest = cells[branch]; rest && !done();) {
-            const Mask value = rest & static_cast<Mask>(-rest);
-            rest &= static_cast<Mask>(rest - 1);
-            Cells next = cells;
-            next[branch] = value;
-            descend(std::move(next), static_cast<long>(branch));
+        std::vector<Lit> clause;
+        for (int j = 0; j < n; ++j) {
+            const auto& cell = codeLits_[line[j]];
+            std::vector<std::vector<Lit>> preds(states), succs(states);
+            for (const Move& m : moves) {
+                if (!alive[j][m.from] || !cellAllows(j, m.to))
+                    continue;
+                // In `from` and reading the symbol of `to`: in `to` next, or impossible.
+                clause = {notLit(at[j][m.from]), notLit(cell[symbol[m.to]])};
+                if (alive[j + 1][m.to]) {
+                    clause.push_back(at[j + 1][m.to]);
+                    preds[m.to].push_back(at[j][m.from]);
+                    succs[m.from].push_back(at[j + 1][m.to]);
+                }
+                ok_ = sat.addClause(clause) && ok_;
+            }
+            // A code in the cell needs a state entered on it after the cell.
+            forEachCode(cells_[line[j]], [&](uint8_t code) {
+                clause = {notLit(cell[code])};
+                for (int q = 0; q < states; ++q)
+                    if (alive[j + 1][q] && symbol[q] == code)
+                        clause.push_back(at[j + 1][q]);
+                ok_ = sat.addClause(clause) && ok_;
+            });
+            std::vector<Lit> someState;
+            for (int q = 0; q < states; ++q) {
+                if (alive[j][q]) {
+                    clause = {notLit(at[j][q])}; // a state has a way on
+                    clause.insert(clause.end(), succs[q].begin(), succs[q].end());
+                    ok_ = sat.addClause(clause) && ok_;
+                }
+                if (!alive[j + 1][q])
+                    continue;
+                someState.push_back(at[j + 1][q]);
+                ok_ = sat.addClause({notLit(at[j + 1][q]), cell[symbol[q]]}) && ok_; // entered on its symbol
+                clause = {notLit(at[j + 1][q])};                                     // from a state before
+                clause.insert(clause.end(), preds[q].begin(), preds[q].end());
+                ok_ = sat.addClause(clause) && ok_;
+            }
+            ok_ = sat.addClause(someState) && ok_;
         }
     }
 
-    Engine& engine_;
-    Stats& stats_;
-    Cells trial_, agreed_;
+    const Cells& cells_;
+    Lit trueLit_ = 0;
+    bool ok_ = true;
+    std::vector<std::array<Lit, 9>> codeLits_; // per cell and code: its literal, or a constant
 };
 
 } // namespace
@@ -514,19 +541,42 @@ Result solve(const Clues& clues, const Limits& limits)
         return result;
     }
 
-    Search search(engine, result.stats);
-    search.run(cells);
+    if (limits.maxNodes <= 0)
+        return result; // line logic only: gave up where it stalled
 
-    if (!search.found.empty())
-        result.solution = toGrid(search.found[0], clues.rows, clues.cols);
-    if (search.found.size() >= 2) {
+    // The formula decides the rest. Its effort shows in the stats as decisions (probes) and
+    // conflicts (nodes). A conflict costs about what ten nodes of a probing search did, so the
+    // budget allows a tenth as many conflicts and gives up after about as long as it always has.
+    PuzzleCnf cnf(clues, cells);
+    const auto stop = [&] { return engine.pastDeadline(); };
+    const auto run = [&] {
+        const Sat::Answer answer =
+            cnf.ok() ? cnf.sat.solve(std::max(1LL, limits.maxNodes / 10), stop) : Sat::Answer::Unsatisfiable;
+        result.stats.probes = cnf.sat.decisions();
+        result.stats.nodes = cnf.sat.conflicts();
+        return answer;
+    };
+    // Every picture is checked against the clues before it is believed: a fault in the encoding
+    // must show as "gave up", never as a wrong verdict.
+    const auto take = [&](CellGrid& out) {
+        const Cells picture = cnf.picture();
+        out = toGrid(picture, clues.rows, clues.cols);
+        if (cluesFromPicture(out) == clues)
+            return true;
+        result.problem = "the search found a picture that does not fit the clues";
+        return false;
+    };
+
+    Sat::Answer answer = run();
+    if (answer == Sat::Answer::Unsatisfiable)
+        result.verdict = Verdict::NoSolution;
+    if (answer != Sat::Answer::Satisfiable || !take(result.solution))
+        return result;
+    answer = cnf.exclude(cnf.picture()) ? run() : Sat::Answer::Unsatisfiable;
+    if (answer == Sat::Answer::Unsatisfiable)
+        result.verdict = Verdict::NeedsSearch;
+    else if (answer == Sat::Answer::Satisfiable && take(result.second))
         result.verdict = Verdict::Multiple;
-        result.second = toGrid(search.found[1], clues.rows, clues.cols);
-    } else if (search.gaveUp) {
-        result.verdict = Verdict::GaveUp;
-    } else {
-        result.verdict = search.found.empty() ? Verdict::NoSolution : Verdict::NeedsSearch;
-    }
     return result;
 }
 

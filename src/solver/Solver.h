@@ -78,15 +78,15 @@ enum class Verdict {
 const char* verdictName(Verdict v);
 
 struct Limits {
-    long long maxNodes = 200000;          // probes plus search nodes
+    long long maxNodes = 200000;          // search effort: a tenth of it in conflicts; 0: line logic only
     std::chrono::milliseconds maxTime{0}; // 0: no time limit
 };
 
 struct Stats {
     int linePasses = 0;       // sweeps over all changed rows and columns until line logic stalls
     long long lineSolves = 0; // single line solutions asked for, remembered ones and search included
-    long long probes = 0;     // trial assumptions tested by propagation
-    long long nodes = 0;      // search branches
+    long long probes = 0;     // search decisions: trial assumptions tested by propagation
+    long long nodes = 0;      // search conflicts: assumptions that proved wrong
 };
 
 struct Result {

@@ -218,3 +218,57 @@ TEST(solverPuzzle, LineLogicPassesOnExcludedColours)
     EXPECT_EQ(result.stats.probes + result.stats.nodes, 0);
     EXPECT_EQ(result.solution, picture);
 }
+
+// Small random puzzles of several shapes and inks, some with two row clues swapped so that often
+// no picture fits: the verdict must match an exhaustive count, and every picture the search
+// reports must have the clues.
+TEST(solverPuzzle, SearchVerdictsAgreeWithEnumeration)
+{
+    std::mt19937 rng(11);
+    struct Kind {
+        int rows, cols;
+        std::vector<uint8_t> alphabet;
+        int inkPercent;
+        bool swapRows;
+    };
+    const Kind kinds[] = {
+        {4, 6, {Cell::Blank, Cell::Black}, 45, false},
+        {5, 5, {Cell::Blank, Cell::Black}, 40, true},
+        {4, 5, {Cell::Blank, Cell::Black, Cell::Red}, 60, false},
+        {4, 4, {Cell::Blank, Cell::Red, Cell::Green, Cell::Blue}, 70, true},
+    };
+    int verdicts[5] = {};
+    for (const Kind& kind : kinds) {
+        for (int trial = 0; trial < 50; ++trial) {
+            CellGrid picture(kind.rows, kind.cols, Cell::Blank);
+            for (int r = 1; r <= kind.rows; ++r)
+                for (int c = 1; c <= kind.cols; ++c)
+                    if (static_cast<int>(rng() % 100) < kind.inkPercent)
+                        picture(r, c) = kind.alphabet[1 + rng() % (kind.alphabet.size() - 1)];
+            Clues clues = cluesFromPicture(picture);
+            if (kind.swapRows)
+                std::swap(clues.rowClues[rng() % kind.rows], clues.rowClues[rng() % kind.rows]);
+            const int count = countPictures(clues, kind.alphabet);
+            const Result result = solve(clues);
+            SCOPED_TRACE(std::to_string(kind.rows) + "x" + std::to_string(kind.cols) + " trial " +
+                         std::to_string(trial) + ", " + std::to_string(count) + " pictures");
+            ++verdicts[static_cast<int>(result.verdict)];
+            if (count == 0) {
+                EXPECT_EQ(result.verdict, Verdict::NoSolution) << verdictName(result.verdict);
+                continue;
+            }
+            ASSERT_EQ(cluesFromPicture(result.solution), clues);
+            if (count == 1) {
+                EXPECT_TRUE(result.verdict == Verdict::LineSolvable || result.verdict == Verdict::NeedsSearch)
+                    << verdictName(result.verdict);
+            } else {
+                ASSERT_EQ(result.verdict, Verdict::Multiple);
+                EXPECT_EQ(cluesFromPicture(result.second), clues);
+                EXPECT_NE(result.solution, result.second);
+            }
+        }
+    }
+    // The table must reach the search's every verdict, not only line logic.
+    for (const Verdict v : {Verdict::NeedsSearch, Verdict::Multiple, Verdict::NoSolution})
+        EXPECT_GT(verdicts[static_cast<int>(v)], 0) << verdictName(v);
+}
