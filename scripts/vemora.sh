@@ -46,13 +46,14 @@ test)
     # The whole suite again under AddressSanitizer (with its leak check) and
     # UndefinedBehaviorSanitizer. The first report ends the program that makes it; every report
     # is also kept in a folder, so one made by a program that a test started in the background
-    # fails the run as well. No leak is suppressed: the suite runs clean without.
+    # fails the run as well. Leaks are suppressed only inside system libraries (tests/lsan.supp).
     asan=${VEMORA_ASAN_BUILD_DIR:-build-asan}
     sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
     reports="$PWD/$asan/sanitizer-reports"
     rm -rf "$reports" && mkdir -p "$reports"
     export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:log_path=$reports/asan"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
+    export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
     cmake -S . -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DVEMORA_WERROR=ON "-DCMAKE_CXX_FLAGS=-O1 $sanitize" \
           "-DCMAKE_EXE_LINKER_FLAGS=$sanitize"
     cmake --build "$asan" -j"$jobs"
