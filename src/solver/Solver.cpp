@@ -339,6 +339,13 @@ public:
                 codeLits_[i][codeOf(cells[i])] = trueLit_;
                 continue;
             }
+            if (std::popcount(static_cast<unsigned>(cells[i])) == 2) {
+                // Two codes left (an open cell of a black-and-white puzzle): one variable.
+                const Lit v = posLit(sat.newVar());
+                codeLits_[i][codeOf(cells[i])] = v;
+                codeLits_[i][codeOf(cells[i] & static_cast<Mask>(cells[i] - 1))] = notLit(v);
+                continue;
+            }
             std::vector<Lit> some;
             forEachCode(cells[i], [&](uint8_t code) {
                 codeLits_[i][code] = posLit(sat.newVar());
@@ -375,7 +382,7 @@ public:
         for (size_t i = 0; i < out.size(); ++i)
             if (!fixed(out[i]))
                 forEachCode(out[i], [&](uint8_t code) {
-                    if (sat.modelValue(varOf(codeLits_[i][code])))
+                    if (sat.modelValue(varOf(codeLits_[i][code])) == ((codeLits_[i][code] & 1) == 0))
                         out[i] = static_cast<Mask>(1u << code);
                 });
         return out;
