@@ -27,10 +27,11 @@ long long luby(int x)
     return 1LL << seq;
 }
 
-// Measured on random 30x30 puzzles: restarts, even every few hundred conflicts, cost more than
-// they bring, and a fast activity decay focuses the search best.
-constexpr int RestartUnit = 10000; // conflicts
-constexpr double VarDecay = 0.8;   // VSIDS: recent conflicts weigh more
+// Measured on random 30x30 puzzles: frequent restarts pay once each restart resumes from the
+// phases of the deepest assignment met since the last one (see solve), and a fast activity
+// decay focuses the search best.
+constexpr int RestartUnit = 100; // conflicts
+constexpr double VarDecay = 0.8; // VSIDS: recent conflicts weigh more
 constexpr double ClauseDecay = 0.999;
 
 } // namespace
@@ -40,6 +41,7 @@ int Sat::newVar(bool branch)
     const int v = varCount();
     assigns_.push_back(Undef);
     phase_.push_back(False); // most cell codes are wrong: try "not this code" first
+    best_.push_back(False);
     levels_.push_back(0);
     reasons_.push_back(NoReason);
     activity_.push_back(0);
@@ -419,6 +421,13 @@ Sat::Answer Sat::solve(long long conflictLimit, const std::function<bool()>& sto
         for (;;) {
             const int conflict = propagate();
             if (conflict != NoReason) {
+                // The deepest assignment before a conflict is the nearest the search came to a
+                // model: each restart resumes from its values.
+                if (trail_.size() > bestSize_) {
+                    bestSize_ = trail_.size();
+                    for (const Lit l : trail_)
+                        best_[varOf(l)] = (l & 1) ? False : True;
+                }
                 ++conflicts_;
                 ++here;
                 if (level() == 0) {
@@ -452,6 +461,8 @@ Sat::Answer Sat::solve(long long conflictLimit, const std::function<bool()>& sto
             // A restart, also when the learnt clauses are too many: they are dropped at level 0.
             if (here >= interval || learntCount_ >= maxLearnts_) {
                 backtrack(0);
+                phase_ = best_;
+                bestSize_ = 0;
                 if (learntCount_ >= maxLearnts_) {
                     reduceLearnts();
                     maxLearnts_ *= 1.1;

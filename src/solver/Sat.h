@@ -1,8 +1,8 @@
 // A small CDCL satisfiability solver for the puzzles' clause encoding: two watched literals,
 // first-UIP learning with local minimisation, VSIDS activity on a heap, phase saving, Luby
-// restarts and learnt-clause deletion by glue. Fully deterministic: every tie is broken by index,
-// nothing depends on time or addresses, so the same formula gives the same answer and the same
-// effort everywhere.
+// restarts that resume from the deepest assignment, and learnt-clause deletion by glue. Fully
+// deterministic: every tie is broken by index, nothing depends on time or addresses, so the same
+// formula gives the same answer and the same effort everywhere.
 #pragma once
 
 #include <cstdint>
@@ -108,6 +108,8 @@ private:
     std::vector<Clause> clauses_;
     std::vector<std::vector<Watcher>> watches_; // by literal: clauses that watch it
     std::vector<int8_t> assigns_, model_, phase_;
+    std::vector<int8_t> best_; // per variable: its value in the deepest assignment since a restart
+    size_t bestSize_ = 0;      // that assignment's size
     std::vector<int> levels_, reasons_;
     std::vector<Lit> trail_;
     std::vector<int> trailLim_;

@@ -324,10 +324,8 @@ CellGrid toGrid(const Cells& cells, int rows, int cols)
 }
 
 // The puzzle below a line-logic fixed point as a formula. Each open cell gets one variable per
-// code it may still take, exactly one of them true; each line's clue becomes its automaton
-// unrolled over the cells ("after j cells the automaton is in state q"). The automaton is
-// deterministic and every state is entered on one symbol only, so the clauses below make unit
-// propagation on a line as strong as the exact line solver.
+// code it may still take, exactly one of them true; each line's clue becomes variables for where
+// its runs start (see encodeLine).
 class PuzzleCnf {
 public:
     PuzzleCnf(const Clues& clues, const Cells& cells) : cells_(cells)
@@ -339,6 +337,13 @@ public:
             codeLits_[i].fill(notLit(trueLit_));
             if (fixed(cells[i])) {
                 codeLits_[i][codeOf(cells[i])] = trueLit_;
+                continue;
+            }
+            if (std::popcount(static_cast<unsigned>(cells[i])) == 2) {
+                // Two codes left (an open cell of a black-and-white puzzle): one variable.
+                const Lit v = posLit(sat.newVar());
+                codeLits_[i][codeOf(cells[i])] = v;
+                codeLits_[i][codeOf(cells[i] & static_cast<Mask>(cells[i] - 1))] = notLit(v);
                 continue;
             }
             std::vector<Lit> some;
@@ -377,7 +382,7 @@ public:
         for (size_t i = 0; i < out.size(); ++i)
             if (!fixed(out[i]))
                 forEachCode(out[i], [&](uint8_t code) {
-                    if (sat.modelValue(varOf(codeLits_[i][code])))
+                    if (sat.modelValue(varOf(codeLits_[i][code])) == ((codeLits_[i][code] & 1) == 0))
                         out[i] = static_cast<Mask>(1u << code);
                 });
         return out;
@@ -400,119 +405,114 @@ private:
             f(static_cast<uint8_t>(std::countr_zero(rest)));
     }
 
-    // States: before run i (or after the last, i = k) "gap i", and "run i, p cells in". A gap
-    // is entered on an empty cell, a run's cell on its colour.
+    // Each run by the order encoding of its start: b(r, p) is "run r starts at p or before", over
+    // the starts some arrangement of the line allows. A cell inside run r's span takes its code;
+    // a cell in the gap between two runs is empty; a cell outside every gap is covered, so with
+    // the cell's one code that is the whole clue. Far fewer variables and clauses than an
+    // automaton over the cells, and the searched variables say where runs lie.
     void encodeLine(const LineClue& clue, const std::vector<size_t>& line)
     {
         const int k = static_cast<int>(clue.size());
         const int n = static_cast<int>(line.size());
-        std::vector<int> gapState(k + 1), runStart(k);
-        std::vector<uint8_t> symbol; // the code that enters each state
-        for (int i = 0; i <= k; ++i) {
-            gapState[i] = static_cast<int>(symbol.size());
-            symbol.push_back(Cell::Blank);
-            if (i == k)
-                break;
-            runStart[i] = static_cast<int>(symbol.size());
-            symbol.insert(symbol.end(), clue[i].length, clue[i].code);
-        }
-        const int states = static_cast<int>(symbol.size());
-        struct Move {
-            int from, to;
-        };
-        std::vector<Move> moves;
-        for (int i = 0; i <= k; ++i) {
-            moves.push_back({gapState[i], gapState[i]});
-            if (i == k)
-                break;
-            moves.push_back({gapState[i], runStart[i]});
-            const int runEnd = runStart[i] + clue[i].length - 1;
-            for (int s = runStart[i]; s < runEnd; ++s)
-                moves.push_back({s, s + 1});
-            moves.push_back({runEnd, gapState[i + 1]});
-            if (i + 1 < k && clue[i + 1].code != clue[i].code)
-                moves.push_back({runEnd, runStart[i + 1]});
-        }
-        auto accepting = [&](int q) { return q == gapState[k] || (k > 0 && q == gapState[k] - 1); };
-        auto cellAllows = [&](int j, int q) { return (cells_[line[j]] & bitOf(symbol[q])) != 0; };
-
-        // Only states on some path from the start to an accepting end over the allowed codes.
-        std::vector<std::vector<char>> alive(n + 1, std::vector<char>(states, 0));
-        alive[0][gapState[0]] = 1;
+        auto allows = [&](int j, uint8_t code) { return (cells_[line[j]] & bitOf(code)) != 0; };
+        // notEmpty[j]: how many of the first j cells cannot be empty.
+        std::vector<int> notEmpty(n + 1, 0);
         for (int j = 0; j < n; ++j)
-            for (const Move& m : moves)
-                if (alive[j][m.from] && cellAllows(j, m.to))
-                    alive[j + 1][m.to] = 1;
-        std::vector<char> back(states, 0);
-        for (int q = 0; q < states; ++q)
-            back[q] = accepting(q) && alive[n][q];
-        alive[n] = back;
-        for (int j = n - 1; j >= 0; --j) {
-            std::vector<char> reach(states, 0);
-            for (const Move& m : moves)
-                if (alive[j][m.from] && alive[j + 1][m.to] && cellAllows(j, m.to))
-                    reach[m.from] = 1;
-            alive[j] = reach;
-        }
-
-        std::vector<std::vector<Lit>> at(n + 1, std::vector<Lit>(states, notLit(trueLit_)));
-        for (int j = 0; j <= n; ++j) {
-            const int count = static_cast<int>(std::count(alive[j].begin(), alive[j].end(), 1));
-            if (count == 0) {
+            notEmpty[j + 1] = notEmpty[j] + (allows(j, Cell::Blank) ? 0 : 1);
+        auto allEmpty = [&](int from, int to) { return from >= to || notEmpty[to] == notEmpty[from]; };
+        auto gapAfter = [&](int r) { return r + 1 < k && clue[r + 1].code == clue[r].code ? 1 : 0; };
+        auto fits = [&](int r, int s) {
+            if (s < 0 || s + clue[r].length > n)
+                return false;
+            for (int j = s; j < s + clue[r].length; ++j)
+                if (!allows(j, clue[r].code))
+                    return false;
+            return true;
+        };
+        // Starts reachable from the left and from the right over the cells' allowed codes.
+        std::vector<std::vector<char>> fwd(k, std::vector<char>(n, 0)), bwd = fwd;
+        for (int r = 0; r < k; ++r)
+            for (int s = 0; s < n; ++s) {
+                if (!fits(r, s))
+                    continue;
+                if (r == 0) {
+                    fwd[r][s] = allEmpty(0, s);
+                    continue;
+                }
+                const int need = clue[r - 1].length + gapAfter(r - 1);
+                for (int t = s - need; t >= 0 && !fwd[r][s]; --t)
+                    fwd[r][s] = fwd[r - 1][t] && allEmpty(t + clue[r - 1].length, s);
+            }
+        for (int r = k - 1; r >= 0; --r)
+            for (int s = 0; s < n; ++s) {
+                if (!fwd[r][s])
+                    continue;
+                const int end = s + clue[r].length;
+                if (r == k - 1) {
+                    bwd[r][s] = allEmpty(end, n);
+                    continue;
+                }
+                for (int t = end + gapAfter(r); t < n && !bwd[r][s]; ++t)
+                    bwd[r][s] = bwd[r + 1][t] && allEmpty(end, t);
+            }
+        std::vector<int> first(k), last(k);
+        std::vector<std::vector<Lit>> b(k, std::vector<Lit>(n, notLit(trueLit_)));
+        for (int r = 0; r < k; ++r) {
+            first[r] = n;
+            last[r] = -1;
+            for (int s = 0; s < n; ++s)
+                if (bwd[r][s]) {
+                    first[r] = std::min(first[r], s);
+                    last[r] = s;
+                }
+            if (last[r] < 0) {
                 ok_ = sat.addClause(std::span<const Lit>{}) && ok_;
                 return;
             }
-            for (int q = 0; q < states; ++q)
-                if (alive[j][q])
-                    at[j][q] = count == 1 ? trueLit_ : posLit(sat.newVar(false));
+            for (int p = first[r]; p < n; ++p)
+                b[r][p] = p >= last[r] ? trueLit_ : posLit(sat.newVar());
         }
-        std::vector<Lit> clause;
-        for (int j = 0; j < n; ++j) {
-            const auto& cell = codeLits_[line[j]];
-            std::vector<std::vector<Lit>> preds(states), succs(states);
-            for (const Move& m : moves) {
-                if (!alive[j][m.from] || !cellAllows(j, m.to))
-                    continue;
-                // In `from` and reading the symbol of `to`: in `to` next, or impossible.
-                clause = {notLit(at[j][m.from]), notLit(cell[symbol[m.to]])};
-                if (alive[j + 1][m.to]) {
-                    clause.push_back(at[j + 1][m.to]);
-                    preds[m.to].push_back(at[j][m.from]);
-                    succs[m.from].push_back(at[j + 1][m.to]);
-                }
-                ok_ = sat.addClause(clause) && ok_;
+        // b(r, p) for any p: false before the line, true past it.
+        auto before = [&](int r, int p) {
+            if (p < 0)
+                return notLit(trueLit_);
+            return p >= n ? trueLit_ : b[r][p];
+        };
+        for (int r = 0; r < k; ++r) {
+            for (int p = first[r]; p < last[r]; ++p) {
+                ok_ = sat.addClause({notLit(b[r][p]), b[r][p + 1]}) && ok_;
+                if (p > first[r] && !bwd[r][p]) // no arrangement starts the run here
+                    ok_ = sat.addClause({notLit(b[r][p]), b[r][p - 1]}) && ok_;
             }
-            // A code in the cell needs a state entered on it after the cell.
-            forEachCode(cells_[line[j]], [&](uint8_t code) {
-                clause = {notLit(cell[code])};
-                for (int q = 0; q < states; ++q)
-                    if (alive[j + 1][q] && symbol[q] == code)
-                        clause.push_back(at[j + 1][q]);
-                ok_ = sat.addClause(clause) && ok_;
-            });
-            std::vector<Lit> someState;
-            for (int q = 0; q < states; ++q) {
-                if (alive[j][q]) {
-                    clause = {notLit(at[j][q])}; // a state has a way on
-                    clause.insert(clause.end(), succs[q].begin(), succs[q].end());
-                    ok_ = sat.addClause(clause) && ok_;
-                }
-                if (!alive[j + 1][q])
-                    continue;
-                someState.push_back(at[j + 1][q]);
-                ok_ = sat.addClause({notLit(at[j + 1][q]), cell[symbol[q]]}) && ok_; // entered on its symbol
-                clause = {notLit(at[j + 1][q])};                                     // from a state before
-                clause.insert(clause.end(), preds[q].begin(), preds[q].end());
-                ok_ = sat.addClause(clause) && ok_;
+            if (r + 1 < k) {
+                const int need = clue[r].length + gapAfter(r);
+                for (int p = first[r + 1]; p < n; ++p)
+                    ok_ = sat.addClause({notLit(before(r + 1, p)), before(r, p - need)}) && ok_;
             }
-            ok_ = sat.addClause(someState) && ok_;
+            // Covered by run r: its code.
+            const int L = clue[r].length;
+            for (int j = first[r]; j < std::min(n, last[r] + L); ++j)
+                ok_ = sat.addClause(
+                          {notLit(before(r, j)), before(r, j - L), codeLits_[line[j]][clue[r].code]}) &&
+                      ok_;
         }
+        // In the gap before run g (after run g - 1): empty.
+        for (int g = 0; g <= k; ++g)
+            for (int j = 0; j < n; ++j) {
+                clause_ = {codeLits_[line[j]][Cell::Blank]};
+                if (g > 0)
+                    clause_.push_back(notLit(before(g - 1, j - clue[g - 1].length)));
+                if (g < k)
+                    clause_.push_back(before(g, j));
+                ok_ = sat.addClause(clause_) && ok_;
+            }
     }
 
     const Cells& cells_;
     Lit trueLit_ = 0;
     bool ok_ = true;
     std::vector<std::array<Lit, 9>> codeLits_; // per cell and code: its literal, or a constant
+    std::vector<Lit> clause_;
 };
 
 } // namespace

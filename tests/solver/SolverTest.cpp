@@ -236,6 +236,8 @@ TEST(solverPuzzle, SearchVerdictsAgreeWithEnumeration)
         {5, 5, {Cell::Blank, Cell::Black}, 40, true},
         {4, 5, {Cell::Blank, Cell::Black, Cell::Red}, 60, false},
         {4, 4, {Cell::Blank, Cell::Red, Cell::Green, Cell::Blue}, 70, true},
+        // Dense ink of three kinds: long rows of touching runs of different colours.
+        {3, 6, {Cell::Blank, Cell::Black, Cell::Red, Cell::Blue}, 85, false},
     };
     int verdicts[5] = {};
     for (const Kind& kind : kinds) {
