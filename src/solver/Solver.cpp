@@ -545,8 +545,8 @@ Result solve(const Clues& clues, const Limits& limits)
         return result; // line logic only: gave up where it stalled
 
     // The formula decides the rest. Its effort shows in the stats as decisions (probes) and
-    // conflicts (nodes). A conflict costs about what ten nodes of a probing search did, so the
-    // budget allows a tenth as many conflicts and gives up after about as long as it always has.
+    // conflicts (nodes). The budget allows a tenth of maxNodes in conflicts: with the default,
+    // about a second of search on a 30x30 board before giving up.
     PuzzleCnf cnf(clues, cells);
     const auto stop = [&] { return engine.pastDeadline(); };
     const auto run = [&] {
