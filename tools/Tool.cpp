@@ -428,7 +428,7 @@ int commandSolve(const std::vector<std::string>& args, std::ostream& out)
     if (!result.problem.empty())
         out << "Problem: " << result.problem << "\n";
     out << "Line passes: " << result.stats.linePasses << ", line solves: " << result.stats.lineSolves
-        << ", probes: " << result.stats.probes << ", search nodes: " << result.stats.nodes << "\n";
+        << ", decisions: " << result.stats.probes << ", conflicts: " << result.stats.nodes << "\n";
     char time[32];
     std::snprintf(time, sizeof time, "%.3f", ms);
     out << "Time: " << time << " ms\n";
@@ -628,7 +628,7 @@ int commandGenerate(const std::vector<std::string>& args, std::ostream& out)
     out << "Seed: " << options.seed << "\n"
         << "Wrote a " << size << " " << inks << " puzzle to " << output << "\n"
         << "Proof: " << solver::verdictName(puzzle.proof.verdict) << " (line passes " << stats.linePasses
-        << ", probes " << stats.probes << ", search nodes " << stats.nodes << ")\n";
+        << ", decisions " << stats.probes << ", conflicts " << stats.nodes << ")\n";
     return 0;
 }
 
