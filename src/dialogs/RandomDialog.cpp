@@ -43,9 +43,9 @@ RandomDialog::RandomDialog(QWidget* parent, SettingsStore& settings, int languag
     rows = new QSpinBox(this);
     cols = new QSpinBox(this);
     for (QSpinBox* side : {rows, cols})
-        side->setRange(MinSide, MaxSide);
-    rows->setValue(storedNumber(settings, "rows", 15, MinSide, MaxSide));
-    cols->setValue(storedNumber(settings, "cols", 15, MinSide, MaxSide));
+        side->setRange(solver::MinGeneratedSide, solver::MaxGeneratedSide);
+    rows->setValue(storedNumber(settings, "rows", 15, solver::MinGeneratedSide, solver::MaxGeneratedSide));
+    cols->setValue(storedNumber(settings, "cols", 15, solver::MinGeneratedSide, solver::MaxGeneratedSide));
     auto* size = new QGroupBox(t.size, this);
     auto* sizeForm = new QFormLayout(size);
     sizeForm->addRow(t.rows, rows);
@@ -100,13 +100,13 @@ RandomDialog::RandomDialog(QWidget* parent, SettingsStore& settings, int languag
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-RandomChoice RandomDialog::choice() const
+solver::GeneratorOptions RandomDialog::choice() const
 {
-    RandomChoice c;
+    solver::GeneratorOptions c;
     c.rows = rows->value();
     c.cols = cols->value();
     c.inks = colour->isChecked() ? inks->value() : 1;
-    c.deep = deeper->isChecked();
+    c.difficulty = deeper->isChecked() ? solver::Difficulty::Deep : solver::Difficulty::Line;
     c.seed = seed->text().toULongLong();
     return c;
 }
@@ -115,11 +115,11 @@ void RandomDialog::accepted()
 {
     if (!seed->hasAcceptableInput())
         return;
-    const RandomChoice c = choice();
+    const solver::GeneratorOptions c = choice();
     settings_.saveGroupSetting(Group, "rows", QString::number(c.rows));
     settings_.saveGroupSetting(Group, "cols", QString::number(c.cols));
     settings_.saveGroupSetting(Group, "inks", QString::number(c.inks));
-    settings_.saveGroupSetting(Group, "deep", c.deep ? "1" : "0");
+    settings_.saveGroupSetting(Group, "deep", c.difficulty == solver::Difficulty::Deep ? "1" : "0");
     accept();
     emit chosen(c);
 }

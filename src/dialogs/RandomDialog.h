@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include <cstdint>
+#include "solver/Generator.h"
 
 class QLineEdit;
 class QPushButton;
@@ -16,22 +16,14 @@ namespace vemora {
 
 class SettingsStore;
 
-struct RandomChoice {
-    int rows = 15;
-    int cols = 15;
-    int inks = 1;      // 1: black and white
-    bool deep = false; // needs more than line logic
-    uint64_t seed = 0;
-    bool operator==(const RandomChoice&) const = default;
-};
-
 class RandomDialog : public QDialog {
     Q_OBJECT
 public:
     // Texts in `language`; the last choice comes from `settings`, which also keeps the next one.
     RandomDialog(QWidget* parent, SettingsStore& settings, int language);
 
-    RandomChoice choice() const;
+    // The choice as the generator takes it.
+    solver::GeneratorOptions choice() const;
 
     QSpinBox* rows = nullptr;
     QSpinBox* cols = nullptr;
@@ -44,12 +36,9 @@ public:
     QPushButton* ok = nullptr;
     QPushButton* cancel = nullptr;
 
-    static constexpr int MinSide = 5;
-    static constexpr int MaxSide = 50;
-
 signals:
     // OK with a valid choice; the dialog then closes.
-    void chosen(const vemora::RandomChoice& choice);
+    void chosen(const vemora::solver::GeneratorOptions& choice);
 
 private:
     void accepted();

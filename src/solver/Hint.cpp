@@ -2,8 +2,6 @@
 // and the line that settles the most unmarked cells is the one explained.
 #include "solver/Hint.h"
 
-#include <bit>
-
 namespace vemora::solver {
 
 std::vector<CellAt> Hint::boardCells() const
@@ -26,38 +24,11 @@ std::vector<CellAt> Hint::boardCells() const
 
 namespace {
 
-bool single(Mask m)
-{
-    return std::has_single_bit(static_cast<unsigned>(m));
-}
-
-uint8_t codeOf(Mask m)
-{
-    return static_cast<uint8_t>(std::countr_zero(static_cast<unsigned>(m)));
-}
-
-// The cells a clue needs at least: its runs, and a gap wherever two runs share a colour.
-int minimumLength(const LineClue& clue)
-{
-    int need = 0;
-    for (size_t i = 0; i < clue.size(); ++i) {
-        need += clue[i].length;
-        if (i > 0 && clue[i - 1].code == clue[i].code)
-            ++need;
-    }
-    return need;
-}
-
 class HintFinder {
 public:
     HintFinder(const Clues& clues, const CellGrid& picture, const CellGrid& board)
-        : clues_(clues), picture_(picture), board_(board)
+        : clues_(clues), picture_(picture), board_(board), universe_(codeUniverse(clues))
     {
-        universe_ = EmptyBit;
-        for (const auto* lines : {&clues.rowClues, &clues.colClues})
-            for (const LineClue& clue : *lines)
-                for (const ClueRun& run : clue)
-                    universe_ |= bitOf(run.code);
     }
 
     Hint find()
@@ -84,8 +55,8 @@ public:
                 }
                 std::vector<LineCell> settled;
                 for (size_t j = 0; j < result.size(); ++j)
-                    if (!single(before[j]) && single(result[j]))
-                        settled.push_back({static_cast<int>(j) + 1, codeOf(result[j])});
+                    if (!isSingle(before[j]) && isSingle(result[j]))
+                        settled.push_back({static_cast<int>(j) + 1, singleCode(result[j])});
                 if (settled.size() > bestCount) {
                     bestCount = settled.size();
                     best = explain(row, line, before, std::move(settled));
@@ -166,7 +137,7 @@ private:
 
         int markedInk = 0, marked = 0;
         for (Mask m : before) {
-            if (single(m)) {
+            if (isSingle(m)) {
                 ++marked;
                 if (m != EmptyBit)
                     ++markedInk;
@@ -205,11 +176,11 @@ private:
                 const Mask byRow = rowResults_[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)];
                 const Mask byCol = colResults_[static_cast<size_t>(c - 1)][static_cast<size_t>(r - 1)];
                 const Mask both = byRow & byCol;
-                if (single(both)) {
+                if (isSingle(both)) {
                     Hint h;
                     h.kind = HintKind::Crossing;
                     h.at = {r, c};
-                    h.code = codeOf(both);
+                    h.code = singleCode(both);
                     h.rowAllows = byRow;
                     h.colAllows = byCol;
                     return h;

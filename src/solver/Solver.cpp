@@ -118,6 +118,27 @@ std::string clueProblem(const Clues& clues)
     return {};
 }
 
+Mask codeUniverse(const Clues& clues)
+{
+    Mask u = EmptyBit;
+    for (const auto* lines : {&clues.rowClues, &clues.colClues})
+        for (const LineClue& clue : *lines)
+            for (const ClueRun& run : clue)
+                u |= bitOf(run.code);
+    return u;
+}
+
+int minimumLength(const LineClue& clue)
+{
+    int need = 0;
+    for (size_t i = 0; i < clue.size(); ++i) {
+        need += clue[i].length;
+        if (i > 0 && clue[i - 1].code == clue[i].code)
+            ++need;
+    }
+    return need;
+}
+
 const char* verdictName(Verdict v)
 {
     switch (v) {
@@ -138,16 +159,6 @@ const char* verdictName(Verdict v)
 namespace {
 
 using Cells = std::vector<Mask>;
-
-bool fixed(Mask m)
-{
-    return std::has_single_bit(static_cast<unsigned>(m));
-}
-
-uint8_t codeOf(Mask m)
-{
-    return static_cast<uint8_t>(std::countr_zero(static_cast<unsigned>(m)));
-}
 
 enum class Outcome { Stalled, Solved, Contradiction };
 
@@ -220,16 +231,6 @@ public:
             deadline_ = std::chrono::steady_clock::now() + limits_.maxTime;
     }
 
-    Mask universe() const
-    {
-        Mask u = EmptyBit;
-        for (const auto* lines : {&clues_.rowClues, &clues_.colClues})
-            for (const LineClue& clue : *lines)
-                for (const ClueRun& run : clue)
-                    u |= bitOf(run.code);
-        return u;
-    }
-
     // Solves changed lines until none changes. A line passes on every colour it excludes from a
     // cell ("no red here"), as a solver of colour puzzles keeps in mind; `passes` counts sweeps
     // over the changed rows and then columns.
@@ -258,7 +259,7 @@ public:
                     return Outcome::Contradiction;
             }
         }
-        return std::all_of(cells.begin(), cells.end(), fixed) ? Outcome::Solved : Outcome::Stalled;
+        return std::all_of(cells.begin(), cells.end(), isSingle) ? Outcome::Solved : Outcome::Stalled;
     }
 
     // The time limit counts from the start, line logic included.
@@ -317,8 +318,8 @@ CellGrid toGrid(const Cells& cells, int rows, int cols)
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= cols; ++c) {
             const Mask m = cells[static_cast<size_t>(r - 1) * cols + (c - 1)];
-            if (fixed(m))
-                grid(r, c) = codeOf(m);
+            if (isSingle(m))
+                grid(r, c) = singleCode(m);
         }
     return grid;
 }
@@ -335,15 +336,15 @@ public:
         codeLits_.resize(cells.size());
         for (size_t i = 0; i < cells.size(); ++i) {
             codeLits_[i].fill(notLit(trueLit_));
-            if (fixed(cells[i])) {
-                codeLits_[i][codeOf(cells[i])] = trueLit_;
+            if (isSingle(cells[i])) {
+                codeLits_[i][singleCode(cells[i])] = trueLit_;
                 continue;
             }
             if (std::popcount(static_cast<unsigned>(cells[i])) == 2) {
                 // Two codes left (an open cell of a black-and-white puzzle): one variable.
                 const Lit v = posLit(sat.newVar());
-                codeLits_[i][codeOf(cells[i])] = v;
-                codeLits_[i][codeOf(cells[i] & static_cast<Mask>(cells[i] - 1))] = notLit(v);
+                codeLits_[i][singleCode(cells[i])] = v;
+                codeLits_[i][singleCode(cells[i] & static_cast<Mask>(cells[i] - 1))] = notLit(v);
                 continue;
             }
             std::vector<Lit> some;
@@ -380,7 +381,7 @@ public:
     {
         Cells out = cells_;
         for (size_t i = 0; i < out.size(); ++i)
-            if (!fixed(out[i]))
+            if (!isSingle(out[i]))
                 forEachCode(out[i], [&](uint8_t code) {
                     if (sat.modelValue(varOf(codeLits_[i][code])) == ((codeLits_[i][code] & 1) == 0))
                         out[i] = static_cast<Mask>(1u << code);
@@ -393,8 +394,8 @@ public:
     {
         std::vector<Lit> differ;
         for (size_t i = 0; i < cells_.size(); ++i)
-            if (!fixed(cells_[i]))
-                differ.push_back(notLit(codeLits_[i][codeOf(picture[i])]));
+            if (!isSingle(cells_[i]))
+                differ.push_back(notLit(codeLits_[i][singleCode(picture[i])]));
         return sat.addClause(differ);
     }
 
@@ -527,7 +528,7 @@ Result solve(const Clues& clues, const Limits& limits)
     }
 
     Engine engine(clues, limits, result.stats);
-    Cells cells(static_cast<size_t>(clues.rows) * clues.cols, engine.universe());
+    Cells cells(static_cast<size_t>(clues.rows) * clues.cols, codeUniverse(clues));
     std::vector<char> dirtyRows(clues.rows, 1), dirtyCols(clues.cols, 1);
     const Outcome logic = engine.propagate(cells, dirtyRows, dirtyCols, &result.stats.linePasses);
     result.lineLogic = toGrid(cells, clues.rows, clues.cols);

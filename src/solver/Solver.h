@@ -2,6 +2,7 @@
 // whether a player can reach it by line logic, without guessing.
 #pragma once
 
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <span>
@@ -49,6 +50,22 @@ constexpr Mask bitOf(uint8_t code)
 {
     return static_cast<Mask>(1u << (code == Cell::Untouched ? Cell::Blank : code));
 }
+
+// Whether a set holds exactly one code, and that code.
+constexpr bool isSingle(Mask m)
+{
+    return std::has_single_bit(static_cast<unsigned>(m));
+}
+constexpr uint8_t singleCode(Mask m)
+{
+    return static_cast<uint8_t>(std::countr_zero(static_cast<unsigned>(m)));
+}
+
+// Every code a cell of the puzzle may take: the inks its clues use, and empty.
+Mask codeUniverse(const Clues& clues);
+
+// The cells a clue needs at least: its runs, and a gap wherever two runs share a colour.
+int minimumLength(const LineClue& clue);
 
 // The exact line solver. `cells` holds the codes each cell may still take; on return every cell
 // holds exactly the codes that some arrangement of the clue, consistent with the input, gives it.

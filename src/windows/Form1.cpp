@@ -900,21 +900,15 @@ void Form1::mrandom_Click()
     d->open();
 }
 
-void Form1::playRandom(const RandomChoice& choice)
+void Form1::playRandom(const solver::GeneratorOptions& choice)
 {
     App& app = app_;
     Module1& m = app.state();
-    solver::GeneratorOptions options;
-    options.rows = choice.rows;
-    options.cols = choice.cols;
-    options.inks = choice.inks;
-    options.difficulty = choice.deep ? solver::Difficulty::Deep : solver::Difficulty::Line;
-    options.seed = choice.seed;
     // A large puzzle that needs search can take a moment: the caption says what is happening.
     const QString title = windowTitle();
     setWindowTitle(playAidTexts(m.Language).generating);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const solver::Generated made = solver::generate(options);
+    const solver::Generated made = solver::generate(choice);
     QApplication::restoreOverrideCursor();
     if (!made.ok() || !loadRandomPicture(m, made.picture, {})) {
         setWindowTitle(title);

@@ -151,7 +151,7 @@ public:
     RandomDialog* randomDialog() const { return randomDialog_; }
     // Makes the puzzle of `choice` and shows it in place of this window; a choice that gives no
     // puzzle is told and changes nothing.
-    void playRandom(const RandomChoice& choice);
+    void playRandom(const solver::GeneratorOptions& choice);
     // A hint: outlines what it points at and explains it beside the window, while the board
     // stays free to mark. A timed puzzle's first hint asks first, for the puzzle then no longer
     // counts for the results.

@@ -25,17 +25,8 @@ unset QT_QPA_PLATFORM
 mkdir -p "$work/bin"
 cp "$bin/vemora" "$bin/Vemora.dat" "$bin"/*.hlp "$work/bin/"
 
-wait_window() { # name pattern -> window id of a visible window
-    for _ in $(seq 1 100); do
-        if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    echo "no visible window named '$1'" >&2
-    return 1
-}
+# wait_window and fail, shared with the other end-to-end scripts.
+source "$here/lib.sh"
 
 "$work/bin/vemora" &
 pid=$!

@@ -13,6 +13,8 @@ work=$(mktemp -d)
 pid=
 cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
+# wait_window from the end-to-end scripts; this script's own fail replaces theirs.
+source "$(cd "$(dirname "$0")" && pwd)/../e2e/lib.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 prefix=$work/prefix
@@ -61,16 +63,6 @@ eval "argv=($command)"
 [ "${argv[0]}" = "$prefix/bin/vemora" ] || fail "the entry starts '${argv[0]}'"
 unset QT_QPA_PLATFORM
 
-wait_window() { # name pattern -> window id of a visible window
-    for _ in $(seq 1 100); do
-        if wid=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$wid" ]; then
-            echo "$wid"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
 
 touch "$work/before-start"
 sleep 1

@@ -8,17 +8,14 @@
 #include "solver/Solver.h"
 #include "tools/PuzzleSource.h"
 
+#include "SolverFixture.h"
+
 using namespace vemora;
 
 TEST(solverCollection, CluesOfEveryPuzzleSolveToItsPicture)
 {
     int seen = 0;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(VEMORA_PUZZLES_DIR))
-        if (entry.path().extension() == ".txt" &&
-            tools::numberFromFileName(entry.path().filename().string()) > 0)
-            files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
+    const std::vector<std::filesystem::path> files = test::shippedPuzzleFiles();
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());
         std::string error;

@@ -8,21 +8,13 @@
 
 #include "solver/Generator.h"
 
+#include "SolverFixture.h"
+
 using namespace vemora;
 using namespace vemora::solver;
+using vemora::test::grid;
 
 namespace {
-
-// One string per row, one digit per cell (the cell codes).
-CellGrid grid(std::initializer_list<const char*> rows)
-{
-    const std::vector<std::string> lines(rows.begin(), rows.end());
-    CellGrid g(static_cast<int>(lines.size()), static_cast<int>(lines[0].size()), Cell::Blank);
-    for (size_t r = 0; r < lines.size(); ++r)
-        for (size_t c = 0; c < lines[r].size(); ++c)
-            g(static_cast<int>(r) + 1, static_cast<int>(c) + 1) = static_cast<uint8_t>(lines[r][c] - '0');
-    return g;
-}
 
 // Checks a generated puzzle the way the game would meet it: DimData derives the clues (and
 // says so when a line has no ink or too many runs), and the solver, from those clues alone,

@@ -8,6 +8,8 @@
 #include "solver/Hint.h"
 #include "tools/PuzzleSource.h"
 
+#include "SolverFixture.h"
+
 using namespace vemora;
 using namespace vemora::solver;
 
@@ -154,12 +156,7 @@ TEST(solverHint, CellRangesShortenNeighbours)
 // points at a marked cell, and every code it names is the picture's.
 TEST(solverHint, FollowingHintsSolvesEveryShippedPuzzle)
 {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(VEMORA_PUZZLES_DIR))
-        if (entry.path().extension() == ".txt" &&
-            tools::numberFromFileName(entry.path().filename().string()) > 0)
-            files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
+    const std::vector<std::filesystem::path> files = test::shippedPuzzleFiles();
     ASSERT_FALSE(files.empty());
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());

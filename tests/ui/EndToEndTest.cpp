@@ -85,6 +85,19 @@ protected:
         return best;
     }
 
+    // Starts the game and chooses puzzle `number` in the selection dialog, typed as a player does.
+    void startWithPuzzle(int number)
+    {
+        makeApp().start();
+        kros_run* d = app->selection();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(d->isVisible());
+        d->me1->selectAll();
+        QTest::keyClicks(d->me1, QString::number(number));
+        QTest::mouseClick(d->Command1, Qt::LeftButton);
+        processEvents();
+    }
+
     // Paints every run of every row as a player does: the run's colour from the palette, a click
     // on its first cell and a Shift-click on its last.
     void solveByMouse(Form1& f)
@@ -120,14 +133,7 @@ TEST_F(EndToEndTest, APlayerSolvesCollectionPuzzlesWithTheMouse)
         SCOPED_TRACE(number);
         platform->messages.clear();
 
-        makeApp().start();
-        kros_run* d = app->selection();
-        ASSERT_NE(d, nullptr);
-        ASSERT_TRUE(d->isVisible());
-        d->me1->selectAll();
-        QTest::keyClicks(d->me1, QString::number(number));
-        QTest::mouseClick(d->Command1, Qt::LeftButton);
-        processEvents();
+        ASSERT_NO_FATAL_FAILURE(startWithPuzzle(number));
 
         Form1* f = app->mainWindow();
         ASSERT_NE(f, nullptr);
@@ -165,13 +171,7 @@ TEST_F(EndToEndTest, AHintOutlinesItsCellsAndTheSolveGoesUntimed)
 {
     const int number = smallestPuzzle(false);
     ASSERT_GT(number, 0);
-    makeApp().start();
-    kros_run* d = app->selection();
-    ASSERT_NE(d, nullptr);
-    d->me1->selectAll();
-    QTest::keyClicks(d->me1, QString::number(number));
-    QTest::mouseClick(d->Command1, Qt::LeftButton);
-    processEvents();
+    ASSERT_NO_FATAL_FAILURE(startWithPuzzle(number));
     Form1* f = app->mainWindow();
     ASSERT_NE(f, nullptr);
     ASSERT_NE(m.StartTime, 0);
