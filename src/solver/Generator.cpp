@@ -249,7 +249,11 @@ CellGrid gamePicture(const CellGrid& picture)
 // Budgets: pictures drawn, and adjustments of one picture before it is given up. Deep pictures
 // get a node budget, not a time limit, so the result never depends on the machine.
 constexpr int LineAttempts = 40;
+// A small picture, above all one in four or five inks, is seldom unique without being solved by
+// line logic alone, but it is cheap to try: small boards may draw as many cells as thirty 30x30
+// pictures.
 constexpr int DeepAttempts = 30;
+constexpr int DeepCellBudget = DeepAttempts * 30 * 30;
 constexpr int DeepAdjustments = 40;
 constexpr long long DeepNodes = 20000;
 
@@ -284,7 +288,7 @@ Generated generate(const GeneratorOptions& options)
     Limits search;
     search.maxNodes = DeepNodes;
 
-    const int attempts = deep ? DeepAttempts : LineAttempts;
+    const int attempts = deep ? std::max(DeepAttempts, DeepCellBudget / cells) : LineAttempts;
     for (out.attempts = 1; out.attempts <= attempts; ++out.attempts) {
         CellGrid picture = drawing.draw();
         if (!pictureFits(picture) || !drawing.usesEveryInk(picture))

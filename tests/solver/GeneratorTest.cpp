@@ -115,7 +115,12 @@ TEST(solverGenerator, TheSameSeedGivesTheSamePicture)
 TEST(solverGenerator, DeepPuzzlesNeedSearch)
 {
     const GeneratorOptions kinds[] = {
-        {10, 10, 1, Difficulty::Deep, 0}, {20, 20, 1, Difficulty::Deep, 0}, {15, 20, 3, Difficulty::Deep, 0}};
+        {10, 10, 1, Difficulty::Deep, 0},
+        {20, 20, 1, Difficulty::Deep, 0},
+        {15, 20, 3, Difficulty::Deep, 0},
+        // Many inks on a small board: line logic solves most such pictures, so they took many
+        // more drawings than a board of this size was once allowed.
+        {10, 10, 5, Difficulty::Deep, 0}};
     for (GeneratorOptions options : kinds) {
         for (uint64_t seed = 0; seed < 10; ++seed) {
             options.seed = seed;
@@ -133,12 +138,13 @@ TEST(solverGenerator, DeepPuzzlesNeedSearch)
     }
 }
 
-// The smallest deep puzzles may be out of reach within the budget; then the generator says so
-// instead of looping, and otherwise its puzzle is proven like any other.
+// The smallest deep puzzles in five inks may be out of reach within the budget (seeds 0, 1 and
+// 8 are); then the generator says so instead of looping, and otherwise its puzzle is proven like
+// any other.
 TEST(solverGenerator, TinyDeepPuzzlesSucceedOrSayWhy)
 {
     for (uint64_t seed = 0; seed < 10; ++seed) {
-        const GeneratorOptions options{5, 5, 1, Difficulty::Deep, seed};
+        const GeneratorOptions options{5, 5, 5, Difficulty::Deep, seed};
         const Generated puzzle = generate(options);
         SCOPED_TRACE("seed " + std::to_string(seed));
         if (puzzle.ok()) {
