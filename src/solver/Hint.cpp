@@ -2,6 +2,8 @@
 // and the line that settles the most unmarked cells is the one explained.
 #include "solver/Hint.h"
 
+#include "state/GameRules.h"
+
 namespace vemora::solver {
 
 std::vector<CellAt> Hint::boardCells() const
@@ -35,7 +37,7 @@ public:
     {
         if (Hint wrong = wrongMark(); wrong.kind == HintKind::WrongMark)
             return wrong;
-        if (solved())
+        if (isSolved(picture_, board_))
             return {};
 
         // Every line's own verdict, kept for the crossing step.
@@ -112,18 +114,6 @@ private:
                 }
             }
         return {};
-    }
-
-    // The board reads as the picture, untouched cells counting as empty: the solved test's rule.
-    bool solved() const
-    {
-        for (int r = 1; r <= clues_.rows; ++r)
-            for (int c = 1; c <= clues_.cols; ++c) {
-                const uint8_t mark = board_(r, c), want = picture_(r, c);
-                if (isEmptyCode(mark) != isEmptyCode(want) || (!isEmptyCode(want) && mark != want))
-                    return false;
-            }
-        return true;
     }
 
     Hint explain(bool row, int line, const std::vector<Mask>& before, std::vector<LineCell> settled) const

@@ -8,7 +8,6 @@
 #include <bit>
 #include <map>
 #include <optional>
-#include <unordered_map>
 
 namespace vemora::solver {
 
@@ -162,73 +161,13 @@ using Cells = std::vector<Mask>;
 
 enum class Outcome { Stalled, Solved, Contradiction };
 
-// Probing and search meet the same line with the same known cells over and over, under
-// different assumptions elsewhere on the board; each such line is solved once and remembered.
-class LineCache {
-public:
-    enum class Hit { Miss, Solved, Contradiction };
-
-    // On a hit, `cells` receives the remembered result (unchanged on a contradiction).
-    Hit find(int line, std::span<Mask> cells) const
-    {
-        const auto it = index_.find(key(line, cells));
-        if (it == index_.end() || !holds(it->second, line, cells))
-            return Hit::Miss;
-        const Mask* out = store_.data() + it->second + 1 + cells.size();
-        if (out[0] == 0)
-            return Hit::Contradiction;
-        std::copy(out, out + cells.size(), cells.begin());
-        return Hit::Solved;
-    }
-
-    // Remembers the result for `in`: `out` holds the solved cells, or is empty for a contradiction.
-    void remember(int line, std::span<const Mask> in, std::span<const Mask> out)
-    {
-        if (store_.size() > MaxMasks) {
-            store_.clear();
-            index_.clear();
-        }
-        const auto [it, fresh] = index_.try_emplace(key(line, in), store_.size());
-        if (!fresh)
-            return; // another line shares the key: it keeps the slot, this one is solved anew
-        store_.push_back(static_cast<Mask>(line));
-        store_.insert(store_.end(), in.begin(), in.end());
-        if (out.empty())
-            store_.insert(store_.end(), in.size(), Mask{0});
-        else
-            store_.insert(store_.end(), out.begin(), out.end());
-    }
-
-private:
-    static constexpr size_t MaxMasks = size_t{1} << 23; // 16 MB of remembered lines
-
-    static uint64_t key(int line, std::span<const Mask> cells)
-    {
-        uint64_t h = 0x9E3779B97F4A7C15ull * static_cast<uint64_t>(line + 1);
-        for (const Mask m : cells) {
-            h = (h ^ m) * 0x100000001B3ull;
-            h ^= h >> 29;
-        }
-        return h;
-    }
-
-    bool holds(size_t at, int line, std::span<const Mask> cells) const
-    {
-        return store_[at] == static_cast<Mask>(line) &&
-               std::equal(cells.begin(), cells.end(), store_.begin() + static_cast<long>(at) + 1);
-    }
-
-    std::unordered_map<uint64_t, size_t> index_;
-    std::vector<Mask> store_; // per line: its number, the cells given, the cells solved (0s: none)
-};
-
 class Engine {
 public:
     Engine(const Clues& clues, const Limits& limits, Stats& stats)
-        : clues_(clues), limits_(limits), stats_(stats), rows_(clues.rows), cols_(clues.cols)
+        : clues_(clues), stats_(stats), rows_(clues.rows), cols_(clues.cols)
     {
-        if (limits_.maxTime.count() > 0)
-            deadline_ = std::chrono::steady_clock::now() + limits_.maxTime;
+        if (limits.maxTime.count() > 0)
+            deadline_ = std::chrono::steady_clock::now() + limits.maxTime;
     }
 
     // Solves changed lines until none changes. A line passes on every colour it excludes from a
@@ -277,21 +216,8 @@ private:
         for (int j = 0; j < n; ++j)
             line_[j] = at(j);
         ++stats_.lineSolves;
-        const int lineId = row ? index : rows_ + index;
-        switch (cache_.find(lineId, line_)) {
-        case LineCache::Hit::Contradiction:
+        if (!lineSolver_.solve(row ? clues_.rowClues[index] : clues_.colClues[index], line_))
             return false;
-        case LineCache::Hit::Solved:
-            break;
-        case LineCache::Hit::Miss:
-            given_ = line_;
-            if (!lineSolver_.solve(row ? clues_.rowClues[index] : clues_.colClues[index], line_)) {
-                cache_.remember(lineId, given_, {});
-                return false;
-            }
-            cache_.remember(lineId, given_, line_);
-            break;
-        }
         for (int j = 0; j < n; ++j) {
             Mask& cell = at(j);
             if (line_[j] == cell)
@@ -303,13 +229,11 @@ private:
     }
 
     const Clues& clues_;
-    const Limits& limits_;
     Stats& stats_;
     int rows_, cols_;
     std::optional<std::chrono::steady_clock::time_point> deadline_;
     LineSolver lineSolver_;
-    LineCache cache_;
-    Cells line_, given_;
+    Cells line_;
 };
 
 CellGrid toGrid(const Cells& cells, int rows, int cols)

@@ -101,7 +101,7 @@ struct Limits {
 
 struct Stats {
     int linePasses = 0;       // sweeps over all changed rows and columns until line logic stalls
-    long long lineSolves = 0; // single line solutions asked for, remembered ones and search included
+    long long lineSolves = 0; // single lines solved by line logic
     long long probes = 0;     // search decisions: trial assumptions tested by propagation
     long long nodes = 0;      // search conflicts: assumptions that proved wrong
 };

@@ -4,19 +4,24 @@
 
 namespace vemora {
 
-bool isSolved(const Module1& m)
+bool isSolved(const CellGrid& picture, const CellGrid& board)
 {
-    if (m.Board.rows() != m.Solution.rows() || m.Board.cols() != m.Solution.cols())
+    if (board.rows() != picture.rows() || board.cols() != picture.cols())
         return false;
-    for (int c = 1; c <= m.Solution.cols(); ++c) {
-        for (int r = 1; r <= m.Solution.rows(); ++r) {
-            const uint8_t want = m.Solution(r, c);
-            const uint8_t have = m.Board(r, c);
+    for (int c = 1; c <= picture.cols(); ++c) {
+        for (int r = 1; r <= picture.rows(); ++r) {
+            const uint8_t want = picture(r, c);
+            const uint8_t have = board(r, c);
             if (want != have && !(isEmptyCode(want) && isEmptyCode(have)))
                 return false;
         }
     }
     return true;
+}
+
+bool isSolved(const Module1& m)
+{
+    return isSolved(m.Solution, m.Board);
 }
 
 int puzzleNumber(const std::string& PuzzleId)

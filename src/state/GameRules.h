@@ -7,7 +7,9 @@
 
 namespace vemora {
 
-// True when every cell of Board carries the picture's code; the empty codes 1 and 9 count as one.
+// True when every cell of the board carries the picture's code; the empty codes 1 and 9 count as
+// one.
+bool isSolved(const CellGrid& picture, const CellGrid& board);
 bool isSolved(const Module1& m);
 
 // Seconds the clock shows: from StartTime when one is recorded, else from the window's load time.

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "ToolFixture.h"
 #include "tools/NonFormat.h"
 #include "tools/PuzzleSource.h"
-#include "tools/Tool.h"
 
 using namespace vemora;
 using namespace vemora::tools;
@@ -16,32 +16,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-    int status = 0;
-    std::string out, err;
-};
+using Outcome = test::ToolOutcome;
 
 class toolsGenerate : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() /
-              ("vemora-generate-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
+    void SetUp() override { dir = test::freshTestFolder("vemora-generate-"); }
     void TearDown() override { fs::remove_all(dir); }
 
-    Outcome tool(std::vector<std::string> args)
-    {
-        std::ostringstream out, err;
-        Outcome run;
-        run.status = runTool(args, out, err, dir);
-        run.out = out.str();
-        run.err = err.str();
-        return run;
-    }
+    Outcome tool(const std::vector<std::string>& args) { return test::runToolWith(args, dir); }
 
     // Runs generate with `args` and `-o name`, returning the file's bytes.
     std::string generated(std::vector<std::string> args, const std::string& name)

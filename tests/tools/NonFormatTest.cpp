@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "ToolFixture.h"
 #include "tools/NonFormat.h"
-#include "tools/Tool.h"
 
 using namespace vemora;
 using namespace vemora::tools;
@@ -63,13 +63,7 @@ goal "abab b100 a111 11b1"
 
 class toolsNon : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() /
-              ("vemora-non-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
+    void SetUp() override { dir = test::freshTestFolder("vemora-non-"); }
     void TearDown() override { fs::remove_all(dir); }
 
     std::string write(const std::string& name, const std::string& text)
@@ -79,11 +73,10 @@ protected:
     }
     std::pair<int, std::string> run(const std::vector<std::string>& args, std::string* err = nullptr)
     {
-        std::ostringstream out, errors;
-        const int status = runTool(args, out, errors, dir);
+        const test::ToolOutcome outcome = test::runToolWith(args, dir);
         if (err)
-            *err = errors.str();
-        return {status, out.str()};
+            *err = outcome.err;
+        return {outcome.status, outcome.out};
     }
 
     fs::path dir;

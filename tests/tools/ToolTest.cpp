@@ -5,13 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "ToolFixture.h"
 #include "data/Clock.h"
 #include "data/PuzzleFiles.h"
 #include "tools/Collection.h"
 #include "tools/PuzzleSource.h"
-#include "tools/Tool.h"
 
 using namespace vemora;
 using namespace vemora::tools;
@@ -31,19 +30,11 @@ std::string block(int rows, int cols)
     return picture;
 }
 
-struct Outcome {
-    int status = 0;
-    std::string out, err;
-};
+using Outcome = test::ToolOutcome;
 
-Outcome tool(std::vector<std::string> args, const fs::path& programDir = fs::temp_directory_path())
+Outcome tool(const std::vector<std::string>& args, const fs::path& programDir = fs::temp_directory_path())
 {
-    std::ostringstream out, err;
-    Outcome run;
-    run.status = runTool(args, out, err, programDir);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
+    return test::runToolWith(args, programDir);
 }
 
 // A fresh folder per test, removed afterwards.
@@ -51,10 +42,7 @@ class toolsCli : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir =
-            fs::temp_directory_path() /
-            ("vemora-tools-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
+        dir = test::freshTestFolder("vemora-tools-");
         fs::create_directories(dir / "puzzles");
     }
     void TearDown() override { fs::remove_all(dir); }
