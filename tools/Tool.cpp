@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "data/PuzzleFiles.h"
+#include "results/FileReplace.h"
 #include "results/Results.h"
 #include "solver/Generator.h"
 #include "solver/Solver.h"
@@ -286,7 +287,7 @@ int commandPack(const std::vector<std::string>& args, std::ostream& out, std::os
     const auto bytes = packCollection(pictures, error);
     if (!bytes)
         throw Failure{"pack: " + error};
-    if (!replaceFileAtomically(output, *bytes))
+    if (!replaceFile(output, *bytes))
         throw Failure{"pack: " + output + ": cannot be written"};
     out << "Packed " << pictures.size() << " puzzles into " << output << "\n";
     return 0;
@@ -516,7 +517,7 @@ int commandImport(const std::vector<std::string>& args, std::ostream& out)
         out << text;
         return 0;
     }
-    if (!replaceFileAtomically(output, text))
+    if (!replaceFile(output, text))
         throw Failure{"import: " + output + ": cannot be written"};
     out << "Imported " << input << " as " << output << "\n";
     return 0;
@@ -622,7 +623,7 @@ int commandGenerate(const std::vector<std::string>& args, std::ostream& out)
     } else {
         text = nonText(puzzle.picture, title, by, licence);
     }
-    if (!replaceFileAtomically(output, text))
+    if (!replaceFile(output, text))
         throw Failure{"generate: " + output + ": cannot be written"};
     const solver::Stats& stats = puzzle.proof.stats;
     out << "Seed: " << options.seed << "\n"

@@ -121,6 +121,15 @@ Entry tableEntry(MessageId id)
         return {{"Не удаётся прочитать файл головоломки.", "Не вдається прочитати файл головоломки.",
                  "The puzzle file cannot be read.", "Impossible de lire le fichier du casse-tête.",
                  "Die Rätseldatei kann nicht gelesen werden."}};
+    case MessageId::PasswordNotStored:
+        return {{"Не удалось надёжно сохранить пароль, поэтому результат не записан. Попробуйте ещё раз.",
+                 "Не вдалося надійно зберегти пароль, тому результат не записано. Спробуйте ще раз.",
+                 "The password could not be stored safely, so the result was not recorded. Please try "
+                 "again.",
+                 "Le mot de passe n'a pas pu être enregistré en sûreté : le résultat n'est pas enregistré. "
+                 "Réessayez.",
+                 "Das Passwort konnte nicht sicher gespeichert werden, daher wurde das Ergebnis nicht "
+                 "eingetragen. Bitte versuchen Sie es erneut."}};
 
     // ---- Only in the five languages: for any other number nothing is asked ----
     case MessageId::ScreenTooSmall:

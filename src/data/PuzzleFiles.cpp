@@ -2,15 +2,16 @@
 #include "data/PuzzleFiles.h"
 #include "data/LineReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "data/Cipher.h"
 #include "data/Messages.h"
+#include "results/FileReplace.h"
 #include "state/GameRules.h"
 #include "state/Moves.h"
 
@@ -26,21 +27,13 @@ constexpr const char* Eol = "\r\n";
 // Clue lengths are bytes, so no line of a puzzle may hold more cells than this.
 constexpr int MaxLineCells = 255;
 
+// The bytes of a file; nothing for a file that is missing, a folder, or cannot be read.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::string bytes;
+    if (readFileBytes(path, bytes) != FileRead::Read)
         return std::nullopt;
-    std::string data;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0)
-        return std::nullopt;
-    data.resize(static_cast<size_t>(size));
-    in.seekg(0, std::ios::beg);
-    if (size > 0 && !in.read(data.data(), size))
-        return std::nullopt;
-    return data;
+    return bytes;
 }
 
 bool contains(std::string_view line, std::string_view what)
@@ -219,6 +212,24 @@ long long timeCheckNumber(long long seconds, int rowCount, int colCount)
 
 namespace {
 
+// True when `collection` reads to its end line without a header `id`; false when it holds one,
+// or cannot be read, or has no end line (OpenData tells those).
+bool lacksPuzzle(const std::filesystem::path& collection, std::string_view id)
+{
+    const auto data = readWholeFile(collection);
+    if (!data)
+        return false;
+    LineReader lines(*data);
+    std::string_view line;
+    while (lines.next(line)) {
+        if (line == id)
+            return false;
+        if (line == EndLine)
+            return true;
+    }
+    return false;
+}
+
 // The rest of a random puzzle's file: its picture rows, then the marks.
 LoadResult loadRandomFile(Module1& m, LineReader& lines, const std::string& name)
 {
@@ -232,8 +243,9 @@ LoadResult loadRandomFile(Module1& m, LineReader& lines, const std::string& name
             break;
         rows.push_back(text.substr(PictureRowMark.size()));
     }
-    if (rows.empty() || rows.size() > MaxLineCells || rows.front().empty() ||
-        rows.front().size() > MaxLineCells)
+    // Only a picture the generator could have made: anything else is damaged or foreign.
+    const auto side = [](size_t n) { return n >= size_t(MinGeneratedSide) && n <= size_t(MaxGeneratedSide); };
+    if (!side(rows.size()) || rows.empty() || !side(rows.front().size()))
         return bad;
     const auto rowCount = static_cast<int>(rows.size());
     const auto colCount = static_cast<int>(rows.front().size());
@@ -268,9 +280,20 @@ LoadResult LoadFileSub(Module1& m, const std::filesystem::path& FileName, const 
                        std::string* numberText)
 {
     const std::string name = fileName(FileName);
-    const auto data = readWholeFile(FileName);
-    if (!data)
+    std::string bytes;
+    switch (readFileBytes(FileName, bytes)) {
+    case FileRead::Read:
+        break;
+    case FileRead::Missing:
         return failure(LoadStatus::Missing, {MessageId::PuzzleFileMissing, {name}});
+    case FileRead::Unreadable: {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(FileName, ignored))
+            return failure(LoadStatus::BadPuzzleFile, {MessageId::NotAPuzzleFile, {name}});
+        return failure(LoadStatus::Missing, {MessageId::PuzzleFileMissing, {name}});
+    }
+    }
+    const std::optional<std::string> data = std::move(bytes);
 
     LineReader lines(*data);
     std::string_view line;
@@ -283,6 +306,10 @@ LoadResult LoadFileSub(Module1& m, const std::filesystem::path& FileName, const 
         id.substr(0, Tolv.size()) == Tolv ? parseNumber(id.substr(Tolv.size())) : std::nullopt;
     if (!number || *number > 32767)
         return failure(LoadStatus::BadPuzzleFile, {MessageId::NotAPuzzleFile, {name}});
+    // A number that a whole collection does not hold makes the file a damaged or foreign save,
+    // not the collection a damaged one: it is refused and the current puzzle stays.
+    if (lacksPuzzle(ctx.collection, std::string(Tolv) + std::to_string(*number)))
+        return failure(LoadStatus::BadPuzzleFile, {MessageId::PuzzleFileDamaged, {name}});
 
     // The puzzle is loaded into a copy; the player's current puzzle stays until all is read.
     Module1 next = m;
@@ -313,49 +340,13 @@ LoadResult LoadFileSub(Module1& m, const std::filesystem::path& FileName, const 
             check = parseNumber(trimSpaces(DeCod(std::string(line))));
         if (seconds && check && *check == timeCheckNumber(*seconds, next.RowCount, next.ColCount)) {
             const double now = ctx.clock ? std::floor(ctx.clock->secondsSinceMidnight()) : 0;
-            next.StartTime = now - static_cast<double>(*seconds);
+            // A clock never shows more than the longest time the game keeps.
+            next.StartTime = now - static_cast<double>(std::min(*seconds, LongestSolveSeconds));
         }
     }
 
     m = std::move(next);
     return {};
-}
-
-namespace {
-
-// Writes `text` to `temp`, then renames it over `path`: a crash leaves the old file or the new.
-bool writeThrough(const std::filesystem::path& temp, const std::filesystem::path& path,
-                  const std::string& text)
-{
-    namespace fs = std::filesystem;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (out) {
-            out.write(text.data(), static_cast<std::streamsize>(text.size()));
-            out.flush();
-        }
-        if (!out) {
-            std::error_code ignored;
-            out.close();
-            fs::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    fs::rename(temp, path, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
-bool replaceFileAtomically(const std::filesystem::path& path, const std::string& text)
-{
-    return writeThrough(path.parent_path() / (path.filename().string() + ".part"), path, text);
 }
 
 namespace {
@@ -393,7 +384,8 @@ SaveResult savePuzzleFile(const Module1& m, const std::filesystem::path& path, c
         text += Eol;
     }
     if (m.StartTime != 0) {
-        const long long elapsed = elapsedSeconds(m.StartTime, clock.secondsSinceMidnight());
+        const long long elapsed =
+            std::min(elapsedSeconds(m.StartTime, clock.secondsSinceMidnight()), LongestSolveSeconds);
         text += Cod("tim" + std::to_string(elapsed));
         text += Eol;
         text += Cod(std::to_string(timeCheckNumber(elapsed, m.RowCount, m.ColCount)));
@@ -401,7 +393,7 @@ SaveResult savePuzzleFile(const Module1& m, const std::filesystem::path& path, c
     }
     text += EndLine;
     text += Eol;
-    if (!replaceFileAtomically(path, text))
+    if (!replaceFile(path, text))
         return writeFailed(path);
     return {};
 }
@@ -450,7 +442,7 @@ SaveResult appendToCollection(Module1& m, const std::filesystem::path& chosen,
     text += Eol;
 
     // The collection is never left missing: the new one is complete before it replaces the old.
-    if (!writeThrough(collection.parent_path() / CollectionTempName, collection, text))
+    if (!replaceFile(collection, text))
         return writeFailed(collection);
 
     m.PuzzleCount = static_cast<int16_t>(number);

@@ -12,7 +12,6 @@
 namespace vemora {
 
 inline constexpr const char* CollectionFileName = "Vemora.dat";
-inline constexpr const char* CollectionTempName = "Vemora.tmp";
 
 enum class LoadStatus {
     Loaded,
@@ -82,12 +81,9 @@ struct SaveResult {
 SaveResult savePuzzleFile(const Module1& m, const std::filesystem::path& path, const Clock& clock);
 
 // Adds the current picture to a collection: the lines of `chosen` before its end line, a new
-// puzzle numbered PuzzleCount + 1, the end line; written to `collection` through a temporary
-// file in its folder. On success raises PuzzleCount and sets PuzzleId.
+// puzzle numbered PuzzleCount + 1, the end line; `collection` is replaced as replaceFile does. On success
+// raises PuzzleCount and sets PuzzleId.
 SaveResult appendToCollection(Module1& m, const std::filesystem::path& chosen,
                               const std::filesystem::path& collection);
-
-// Writes `text` to `path` through a temporary file in the same folder, flushed and renamed.
-bool replaceFileAtomically(const std::filesystem::path& path, const std::string& text);
 
 } // namespace vemora

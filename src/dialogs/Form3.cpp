@@ -55,7 +55,7 @@ int arrowCode(int qtKey)
 Form3::Form3(GameFlow& app)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      app_(app)
+      app_(app), session_(app.resultsPath(), app.platform().passwords())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsToPixels(5175), twipsToPixels(3060));
@@ -155,12 +155,10 @@ bool Form3::showSpinValue()
 
 bool Form3::LoadTop2(int NUM)
 {
-    const TableRead read = readTable(app_.resultsPath(), NUM);
-    if (read.status == TableStatus::Damaged) {
+    if (session_.load(NUM) == TableStatus::Damaged) {
         reportDamaged();
         return false;
     }
-    table_ = read.table;
     holdsTable_ = true;
     showTable();
     return true;
@@ -169,7 +167,7 @@ bool Form3::LoadTop2(int NUM)
 void Form3::showTable()
 {
     for (int i = 0; i < TablePlaces; ++i) {
-        const Entry& e = table_.slot[size_t(i)];
+        const Entry& e = session_.table().slot[size_t(i)];
         L1[size_t(i)]->setText(e.empty() ? QString(30, Dash[0]) : fromUtf8(displayName(e.name)));
         L2[size_t(i)]->setText(e.empty() ? QString(7, Dash[0]) : fromUtf8(e.time));
         L0[size_t(19 - i)]->setText(tablePoints(i + 1));

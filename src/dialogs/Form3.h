@@ -36,8 +36,9 @@ public:
     // Puts dashes in every name, time and points label.
     void TopClear();
 
-    // The table held for the puzzle shown; the recording of a result places into it.
-    ResultsTable& table() { return table_; }
+    // The table of the puzzle shown, and the recording of a result into the file.
+    ResultsSession& session() { return session_; }
+    const ResultsTable& table() const { return session_.table(); }
     // Shows the table held in the labels.
     void showTable();
     // True when the window holds a puzzle's table, false while it shows the overall ranking.
@@ -71,7 +72,7 @@ private:
     void reportDamaged();
 
     GameFlow& app_;
-    ResultsTable table_;
+    ResultsSession session_;
     bool holdsTable_ = false;
 };
 

@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QTimer>
 #include <QWindow>
 
@@ -317,18 +316,6 @@ std::filesystem::path GameFlow::resultsPath() const
     if (!folder.endsWith('/') && !folder.endsWith('\\'))
         folder += '/';
     return std::filesystem::path((folder + ResultsFileName).toStdU16String());
-}
-
-SaveTopResult GameFlow::saveResults(const ResultsTable& table)
-{
-    const std::filesystem::path path = resultsPath();
-    QLockFile lock(QString::fromStdU16String(path.u16string()) + ".lock");
-    // Another copy of the game holds the lock only for one rewrite; a lock left by a crashed copy
-    // is taken over once it is this old.
-    lock.setStaleLockTime(10000);
-    if (!lock.tryLock(5000))
-        return {false, {MessageId::WriteFailed, {path.string()}}};
-    return SaveTop(path, table, m_.PuzzleId, platform_.passwords());
 }
 
 void GameFlow::setMainWindowEnabled(bool enabled)

@@ -92,10 +92,8 @@ public:
     void showAboutBox();
     void unloadAboutBox();
 
-    // The results file, and its rewrite for the current puzzle under a lock, so that two copies of
-    // the game recording at the same moment never lose each other's lines.
+    // The results file; the results window's session reads and rewrites it.
     std::filesystem::path resultsPath() const;
-    SaveTopResult saveResults(const ResultsTable& table);
 
     // The main window.
     // The main window as a widget, to enable, show and place it; null when there is none.

@@ -101,31 +101,44 @@ void Par1::cmdOK_Click()
     SolveTime time;
     time.minutes = m.SolveMinutes;
     time.seconds = m.SolveSeconds;
-    const PlaceOutcome outcome =
-        placeResult(results->table(), name, password, time, app_.platform().passwords(), [this] {
-            return app_.platform().MsgBox(this, fixedText(FixedText::NameExists), Msg::OKCancel) == Msg::OK;
-        });
+    time.elapsed = m.SolveMinutes * 60.0 + m.SolveSeconds;
+    const RecordOutcome outcome = results->session().record(name, password, time, [this] {
+        return app_.platform().MsgBox(this, fixedText(FixedText::NameExists), Msg::OKCancel) == Msg::OK;
+    });
     switch (outcome) {
-    case PlaceOutcome::WrongPassword:
+    case RecordOutcome::WrongPassword:
         app_.platform().MsgBox(this, fixedText(FixedText::WrongPassword), Msg::OKOnly);
         txtPassword->setFocus();
         txtPassword->home(false);
         txtPassword->end(true);
         return;
-    case PlaceOutcome::Declined:
-    case PlaceOutcome::StoredIsBetter:
+    case RecordOutcome::Declined:
+    case RecordOutcome::StoredIsBetter:
         returnToMainWindow();
         return;
-    case PlaceOutcome::Placed:
-        break;
-    }
-
-    const SaveTopResult saved = app_.saveResults(results->table());
-    if (!saved.ok) {
-        // The file keeps its old table; so does the window, and the player may try again.
-        app_.platform().MsgBox(this, fromUtf8(messageText(saved.message, m.Language)), Msg::OKOnly);
-        results->LoadTop2(puzzleNumber(m.PuzzleId));
+    case RecordOutcome::NoLongerEnters:
+        // Another copy of the game filled the table with faster times while the name was typed.
+        app_.platform().MsgBox(this, solvedInText(m.SolveMinutes, m.SolveSeconds), Msg::OKOnly);
+        returnToMainWindow();
         return;
+    case RecordOutcome::HashFailed:
+        // Nothing recorded; the dialog stays, so the player may try again.
+        app_.platform().MsgBox(this, fromUtf8(messageText({MessageId::PasswordNotStored}, m.Language)),
+                               Msg::OKOnly);
+        return;
+    case RecordOutcome::Damaged:
+        // The line was damaged meanwhile: told as on loading; the results window closes.
+        hide();
+        results->LoadTop2(results->session().number());
+        returnToMainWindow();
+        return;
+    case RecordOutcome::WriteFailed:
+        // The file keeps its old table; the player may try again.
+        app_.platform().MsgBox(this, fromUtf8(messageText(results->session().failure(), m.Language)),
+                               Msg::OKOnly);
+        return;
+    case RecordOutcome::Recorded:
+        break;
     }
     hide();
     results->showTable();

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "results/FileReplace.h"
 #include "results/ResultsFormat.h"
 #include "state/GameRules.h"
 
@@ -124,9 +125,9 @@ SolveTime solveTime(double startTime, double now)
 {
     if (now < startTime)
         now += 86400; // midnight has passed since the start
-    // Times of day keep this within two days; anything else (a clock gone wrong, no number at
-    // all) is held to a range whose minutes still fit.
-    constexpr double Longest = 1e9;
+    // Times of day keep this within two days, but a saved game carries its seconds across
+    // sessions: anything longer (or no number at all) is held to what a table keeps.
+    constexpr auto Longest = static_cast<double>(LongestSolveSeconds);
     double elapsed = now - startTime;
     if (!(elapsed >= 0))
         elapsed = 0;
@@ -159,6 +160,13 @@ EntryCheck checkEntry(std::string_view name, std::string_view password)
     return EntryCheck::Ok;
 }
 
+bool sameName(std::string_view a, std::string_view b)
+{
+    a = trimBlanks(a);
+    b = trimBlanks(b);
+    return a == b || displayName(a) == displayName(b);
+}
+
 PlaceOutcome placeResult(ResultsTable& table, std::string_view name, std::string_view password,
                          const SolveTime& time, const PasswordHasher& hasher,
                          const std::function<bool()>& replaceAsked)
@@ -168,7 +176,7 @@ PlaceOutcome placeResult(ResultsTable& table, std::string_view name, std::string
     const std::string text = timeText(static_cast<long long>(time.minutes) * 60 + time.seconds);
 
     for (Entry& entry : table.slot) {
-        if (entry.empty() || trimBlanks(entry.name) != wanted)
+        if (entry.empty() || !sameName(entry.name, wanted))
             continue;
         if (!passwordMatches(hasher, entry.password, typed))
             return PlaceOutcome::WrongPassword;
@@ -179,18 +187,106 @@ PlaceOutcome placeResult(ResultsTable& table, std::string_view name, std::string
         if (timeParts(entry.time, minutes, seconds) &&
             (time.minutes > minutes || (time.minutes == minutes && time.seconds > seconds)))
             return PlaceOutcome::StoredIsBetter;
-        // The same time is written again too; the stored password stays as it is.
+        // The same time is written again too; the stored password stays as it is, and the name
+        // is written as typed now, in UTF-8.
+        entry.name = std::string(wanted);
         entry.time = text;
         SortTop(table);
         return PlaceOutcome::Placed;
     }
 
+    std::string stored = hasher.hash(typed);
+    if (!hasher.isHashed(stored) || holdsForbidden(stored))
+        return PlaceOutcome::HashFailed;
     auto slot = std::find_if(table.slot.begin(), table.slot.end(), [](const Entry& e) { return e.empty(); });
     if (slot == table.slot.end())
         slot = table.slot.end() - 1; // the new time is not slower than place 10's, which it takes
-    *slot = Entry{std::string(wanted), hasher.hash(typed), text};
+    *slot = Entry{std::string(wanted), std::move(stored), text};
     SortTop(table);
     return PlaceOutcome::Placed;
+}
+
+// ---- ResultsSession ----
+
+ResultsSession::ResultsSession(std::filesystem::path results, const PasswordHasher& hasher)
+    : path_(std::move(results)), hasher_(hasher)
+{
+}
+
+std::string ResultsSession::puzzleId() const
+{
+    return "tolv" + std::to_string(number_);
+}
+
+TableStatus ResultsSession::load(int number)
+{
+    number_ = number;
+    TableRead read = readTable(path_, number);
+    table_ = read.table;
+    return read.status;
+}
+
+RecordOutcome ResultsSession::record(std::string_view name, std::string_view password, const SolveTime& time,
+                                     const std::function<bool()>& replaceAsked)
+{
+    failure_ = {};
+    // The player answers about the table on the screen, and never while other copies wait.
+    bool known = false;
+    for (const Entry& entry : table_.slot)
+        known = known || (!entry.empty() && sameName(entry.name, name));
+    if (known) {
+        ResultsTable shown = table_;
+        switch (placeResult(shown, name, password, time, hasher_, replaceAsked)) {
+        case PlaceOutcome::Placed:
+            break;
+        case PlaceOutcome::WrongPassword:
+            return RecordOutcome::WrongPassword;
+        case PlaceOutcome::Declined:
+            return RecordOutcome::Declined;
+        case PlaceOutcome::StoredIsBetter:
+            return RecordOutcome::StoredIsBetter;
+        case PlaceOutcome::HashFailed:
+            return RecordOutcome::HashFailed;
+        }
+    }
+
+    FileLock lock(lockFileFor(path_));
+    if (!lock.acquire(patience_)) {
+        failure_ = {MessageId::WriteFailed, {path_.string()}};
+        return RecordOutcome::WriteFailed;
+    }
+    // The file as it is now, with what other copies recorded since the table was shown.
+    const TableRead now = readTable(path_, number_);
+    if (now.status == TableStatus::Damaged)
+        return RecordOutcome::Damaged;
+    ResultsTable fresh = now.table;
+    bool stillKnown = false;
+    for (const Entry& entry : fresh.slot)
+        stillKnown = stillKnown || (!entry.empty() && sameName(entry.name, name));
+    if (!stillKnown && !entersTable(fresh, time.elapsed))
+        return RecordOutcome::NoLongerEnters;
+    // Asked already about the table shown; a name another copy added meanwhile under the same
+    // password is this player's, whose better time is kept.
+    switch (placeResult(fresh, name, password, time, hasher_, [] { return true; })) {
+    case PlaceOutcome::Placed:
+        break;
+    case PlaceOutcome::WrongPassword:
+        return RecordOutcome::WrongPassword;
+    case PlaceOutcome::Declined:
+        return RecordOutcome::Declined;
+    case PlaceOutcome::StoredIsBetter:
+        table_ = fresh;
+        return RecordOutcome::StoredIsBetter;
+    case PlaceOutcome::HashFailed:
+        return RecordOutcome::HashFailed;
+    }
+    const SaveTopResult saved = SaveTop(path_, fresh, puzzleId(), hasher_);
+    if (!saved.ok) {
+        failure_ = saved.message;
+        return RecordOutcome::WriteFailed;
+    }
+    table_ = fresh;
+    return RecordOutcome::Recorded;
 }
 
 } // namespace vemora

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,7 +16,6 @@
 namespace vemora {
 
 inline constexpr const char* ResultsFileName = "Vemora.res";
-inline constexpr const char* ResultsTempName = "Vemora.tmp";
 inline constexpr int TablePlaces = 10;
 
 // One place of a table. Texts are the stored bytes: a name typed by a player is its UTF-8.
@@ -82,8 +82,8 @@ bool passwordMatches(const PasswordHasher& hasher, std::string_view stored, std:
 
 // Rewrites the results file so that it holds `table` as the line of `puzzleId`, last; every other
 // line is copied unchanged and in order. An empty table (slot 0 empty) removes the line. Plain
-// stored passwords of the table are hashed first. The new content is written to "Vemora.tmp" in
-// the same folder, flushed to disk and renamed over the results file, so a failure at any step
+// stored passwords of the table are hashed first. The file is replaced as replaceFile does
+// (a temporary file of its own, synced, renamed over the results file), so a failure at any step
 // leaves the old file whole; the result then carries WriteFailed naming the file. A table that
 // would not read back (a name or password holding "{", "}" or "|", a time timeSeconds cannot
 // read, a password that cannot be hashed) and a results file that is there but cannot be read
@@ -101,7 +101,8 @@ struct SolveTime {
     int seconds = 0;
     double elapsed = 0;
 };
-// From a start time of day to `now` (seconds since midnight); past midnight adds a day.
+// From a start time of day to `now` (seconds since midnight); past midnight adds a day. Held to
+// LongestSolveSeconds, the longest time a table keeps.
 SolveTime solveTime(double startTime, double now);
 // True when the time enters the table: a free place, or not slower than place 10 (the elapsed
 // time with its fraction against place 10's whole seconds).
@@ -115,16 +116,67 @@ enum class EntryCheck {
 };
 EntryCheck checkEntry(std::string_view name, std::string_view password);
 
+// True when two stored or typed names are the same player's: compared as the text they show
+// (displayName), blanks at both ends removed, case counting. An old table's Windows-1251 name and
+// the same name typed now in UTF-8 are one player.
+bool sameName(std::string_view a, std::string_view b);
+
 // Places a new time under a name and password (blanks around both removed) and sorts the table.
-// A name already in the table (exact, case counts) needs its password; `replaceAsked` is then
-// asked whether to keep the better time, and false records nothing. A stored time better than
-// the new one records nothing. A new name takes the first empty slot, or place 10.
-enum class PlaceOutcome { Placed, WrongPassword, Declined, StoredIsBetter };
+// A name already in the table (sameName) needs its password; `replaceAsked` is then asked whether
+// to keep the better time, and false records nothing. A stored time better than the new one
+// records nothing. A new name takes the first empty slot, or place 10; its password is hashed,
+// and a hash that fails records nothing (HashFailed) rather than a password nobody can type.
+enum class PlaceOutcome { Placed, WrongPassword, Declined, StoredIsBetter, HashFailed };
 PlaceOutcome placeResult(ResultsTable& table, std::string_view name, std::string_view password,
                          const SolveTime& time, const PasswordHasher& hasher,
                          const std::function<bool()>& replaceAsked);
 
-// The overall ranking: every table's entries with their place points, merged by exact name
+// One puzzle's table as the results window and the login dialog use it: they show it and collect
+// input; loading, the test whether a time enters, placing and saving happen here. Recording
+// re-reads the table under the results file's lock and places the entry again in what the file
+// holds at that moment, with the same rules, before it writes; two copies of the game recording
+// at once therefore never lose each other's entries.
+enum class RecordOutcome {
+    Recorded,       // the file and table() hold the new entry
+    WrongPassword,  // the name is taken under another password; nothing written
+    Declined,       // the player kept the stored entry; nothing written
+    StoredIsBetter, // the name's stored time is faster; nothing written
+    NoLongerEnters, // another copy filled the table with faster times meanwhile; nothing written
+    HashFailed,     // the password could not be hashed; nothing written
+    Damaged,        // this puzzle's line in the file is damaged; nothing written
+    WriteFailed,    // the lock or the file could not be had; nothing written (message says which)
+};
+class ResultsSession {
+public:
+    ResultsSession(std::filesystem::path results, const PasswordHasher& hasher);
+
+    // Reads the table of puzzle `number` from the file.
+    TableStatus load(int number);
+    const ResultsTable& table() const { return table_; }
+    int number() const { return number_; }
+    std::string puzzleId() const;
+    bool enters(double elapsed) const { return entersTable(table_, elapsed); }
+
+    // Records `time` under a name and password already checked by checkEntry. Questions (the name
+    // exists: keep the better?) are asked about the table shown, before the lock is taken.
+    RecordOutcome record(std::string_view name, std::string_view password, const SolveTime& time,
+                         const std::function<bool()>& replaceAsked);
+    // What went wrong with the file when record gave WriteFailed.
+    const Message& failure() const { return failure_; }
+
+    // How long a rewrite waits for another copy's: a rewrite takes well under a second.
+    void setPatience(std::chrono::milliseconds patience) { patience_ = patience; }
+
+private:
+    std::filesystem::path path_;
+    const PasswordHasher& hasher_;
+    int number_ = 0;
+    ResultsTable table_;
+    Message failure_;
+    std::chrono::milliseconds patience_{5000};
+};
+
+// The overall ranking: every table's entries with their place points, merged by sameName
 // (points and times summed), sorted by points (stable, most first), at most ten players.
 struct RankedPlayer {
     std::string name;

@@ -200,12 +200,28 @@ SaveTopResult SaveTop(const std::filesystem::path& results, const ResultsTable& 
 
     // No password is written as typed. A plain one is compared without its blanks around it, so
     // it is hashed without them too.
+
+    // Nor is one left as typed in another puzzle's table: every rewrite hashes them all. A player
+    // keeps one password in many tables, so each distinct one is hashed once.
+    std::unordered_map<std::string, std::string> hashed;
+    const auto hashOnce = [&](const std::string& plain) -> const std::string* {
+        const std::string key(trimBlanks(plain));
+        auto at = hashed.find(key);
+        if (at == hashed.end()) {
+            std::string made = hasher.hash(key);
+            if (!hasher.isHashed(made) || !storable(made))
+                return nullptr;
+            at = hashed.emplace(key, std::move(made)).first;
+        }
+        return &at->second;
+    };
     for (Entry& entry : stored.slot) {
         if (entry.empty() || hasher.isHashed(entry.password))
             continue;
-        entry.password = hasher.hash(trimBlanks(entry.password));
-        if (!hasher.isHashed(entry.password) || !storable(entry.password))
+        const std::string* made = hashOnce(entry.password);
+        if (!made)
             return writeFailed(results);
+        entry.password = *made;
     }
 
     std::string text;
@@ -216,7 +232,27 @@ SaveTopResult SaveTop(const std::filesystem::path& results, const ResultsTable& 
     while (lines.next(line)) {
         if (lineIdentifier(line, id) && id == puzzleId)
             continue;
-        text += line;
+        DecodedLine decoded;
+        const bool plain = lineIdentifier(line, id) && (decoded = DecodeTop(line)).ok &&
+                           std::any_of(decoded.entries.begin(), decoded.entries.end(),
+                                       [&](const Entry& e) { return !hasher.isHashed(e.password); });
+        if (!plain) {
+            text += line; // hashed already, no table, or damaged: kept exactly as it is
+            text += Eol;
+            continue;
+        }
+        ResultsTable other;
+        for (size_t k = 0; k < decoded.entries.size(); ++k) {
+            Entry& entry = decoded.entries[k];
+            if (!hasher.isHashed(entry.password)) {
+                const std::string* made = hashOnce(entry.password);
+                if (!made)
+                    return writeFailed(results);
+                entry.password = *made;
+            }
+            other.slot[k] = std::move(entry);
+        }
+        text += encodeTableLine(other, decoded.id);
         text += Eol;
     }
     if (!stored.slot[0].empty()) {
@@ -224,7 +260,7 @@ SaveTopResult SaveTop(const std::filesystem::path& results, const ResultsTable& 
         text += Eol;
     }
 
-    if (!replaceThroughTemp(results, results.parent_path() / ResultsTempName, text))
+    if (!replaceFile(results, text))
         return writeFailed(results);
     return {};
 }
@@ -266,12 +302,13 @@ Ranking overallRanking(const std::filesystem::path& results)
     }
 
     // Later entries of a name are summed into its first; they stay behind empty, with nothing.
-    std::unordered_map<std::string_view, size_t> first;
+    // Names meet as the text they show, so an old Windows-1251 name and its UTF-8 twin are one.
+    std::unordered_map<std::string, size_t> first;
     first.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].name.empty())
             continue;
-        const auto [at, isNew] = first.try_emplace(std::string_view(list[i].name), i);
+        const auto [at, isNew] = first.try_emplace(displayName(trimBlanks(list[i].name)), i);
         if (isNew)
             continue;
         RankedPlayer& a = list[at->second];
@@ -282,7 +319,6 @@ Ranking overallRanking(const std::filesystem::path& results)
         b.points = 0;
         b.seconds = 0;
     }
-    first.clear(); // its keys look into names that the sort moves
 
     std::stable_sort(list.begin(), list.end(),
                      [](const RankedPlayer& x, const RankedPlayer& y) { return x.points > y.points; });

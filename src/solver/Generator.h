@@ -6,6 +6,7 @@
 #include <string>
 
 #include "solver/Solver.h"
+#include "state/GameRules.h"
 #include "state/Module1.h"
 
 namespace vemora::solver {
@@ -23,8 +24,8 @@ struct GeneratorOptions {
     uint64_t seed = 0;
 };
 
-inline constexpr int MinGeneratedSide = 5;
-inline constexpr int MaxGeneratedSide = 50;
+using vemora::MaxGeneratedSide;
+using vemora::MinGeneratedSide;
 inline constexpr int MaxGeneratedInks = 5;
 
 struct Generated {

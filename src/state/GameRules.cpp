@@ -52,7 +52,9 @@ long long clockSeconds(double startTime, long long loadTime, double now)
     const double base = startTime != 0 ? startTime : static_cast<double>(loadTime);
     if (now < base)
         now += 86400; // the puzzle was started before midnight
-    return static_cast<long long>(std::floor(now - base));
+    const double seconds = std::floor(now - base);
+    return seconds < static_cast<double>(LongestSolveSeconds) ? static_cast<long long>(seconds)
+                                                              : LongestSolveSeconds;
 }
 
 std::string timeText(long long seconds)

@@ -12,8 +12,13 @@ namespace vemora {
 bool isSolved(const CellGrid& picture, const CellGrid& board);
 bool isSolved(const Module1& m);
 
+// The longest time the game keeps: solving minutes are 16-bit, so every time past 32767:59 is
+// stored, told and shown as that.
+inline constexpr long long LongestSolveSeconds = 32767LL * 60 + 59;
+
 // Seconds the clock shows: from StartTime when one is recorded, else from the window's load time.
-// A reading before its base means midnight has passed, for either base.
+// A reading before its base means midnight has passed, for either base. At most
+// LongestSolveSeconds.
 long long clockSeconds(double startTime, long long loadTime, double now);
 
 // The number that follows "tolv" in a puzzle identifier, blanks around it ignored; 0 when there
@@ -24,6 +29,9 @@ int puzzleNumber(const std::string& PuzzleId);
 // collection, and it is never timed.
 inline constexpr const char* RandomPuzzleId = "random";
 bool isRandomPuzzle(const Module1& m);
+// The sides of a random puzzle: nothing else is one, also in a saved game.
+inline constexpr int MinGeneratedSide = 5;
+inline constexpr int MaxGeneratedSide = 50;
 
 // Whole minutes, ":" or ":0", seconds: 0:07, 3:45, 125:00.
 std::string timeText(long long seconds);

@@ -24,6 +24,9 @@ enum class MessageId {
     DamagedCollection,
     PuzzleFileUnreadable, // a puzzle file that failed without saying why
 
+    // Recording a result.
+    PasswordNotStored, // the password could not be hashed, so nothing was recorded
+
     // A puzzle too large for the screen; asked with Abort, Retry and Ignore.
     ScreenTooSmall,
 

@@ -94,4 +94,12 @@ QString fixedText(FixedText id)
     return {};
 }
 
+QString solvedInText(int minutes, int seconds)
+{
+    return fixedText(FixedText::SolvedIn) +
+           (minutes != 0 ? QString::number(minutes) + fixedText(FixedText::MinutesAnd) +
+                               QString::number(seconds) + fixedText(FixedText::SecondsAfter)
+                         : QString::number(seconds) + fixedText(FixedText::SecondsOnly));
+}
+
 } // namespace vemora

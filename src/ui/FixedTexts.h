@@ -55,4 +55,8 @@ enum class FixedText {
 
 QString fixedText(FixedText id);
 
+// "Поздравляем! Вы разгадали головоломку за " and the time, for a time that does not enter the
+// table: "2 мин. 0 с." with minutes, "45 c." without.
+QString solvedInText(int minutes, int seconds);
+
 } // namespace vemora

@@ -793,16 +793,11 @@ void Form1::TOP1()
     Form3* results = app.loadResultsWindow();
     if (!results)
         return; // a damaged table: told, the main window enabled, nothing recorded
-    if (entersTable(results->table(), time.elapsed)) {
+    if (results->session().enters(time.elapsed)) {
         app.showLoginDialog();
         return;
     }
-    const QString text =
-        fixedText(FixedText::SolvedIn) +
-        (time.minutes != 0 ? QString::number(time.minutes) + fixedText(FixedText::MinutesAnd) +
-                                 QString::number(time.seconds) + fixedText(FixedText::SecondsAfter)
-                           : QString::number(time.seconds) + fixedText(FixedText::SecondsOnly));
-    app.platform().MsgBox(this, text, Msg::OKOnly);
+    app.platform().MsgBox(this, solvedInText(time.minutes, time.seconds), Msg::OKOnly);
     setEnabled(true);
 }
 

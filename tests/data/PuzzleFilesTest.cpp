@@ -59,6 +59,17 @@ std::string record(int number, const Picture& rows)
     return text;
 }
 
+// A random puzzle's save of a rows x cols picture with ink in every line.
+std::string randomSave(int rows, int cols)
+{
+    std::string text = "random\r\n";
+    for (int r = 0; r < rows; ++r)
+        text += Cod("pic" + std::string(size_t(cols), '0')) + "\r\n";
+    for (int r = 0; r < rows; ++r)
+        text += Cod(std::string(size_t(cols), '9')) + "\r\n";
+    return text + "tolvend\r\n";
+}
+
 class PuzzleFiles : public ::testing::Test {
 protected:
     void SetUp() override
@@ -296,12 +307,11 @@ TEST_F(PuzzleFiles, SaveThenLoadRestoresMarksAndClock)
 // with its marks, whatever collection the game has.
 TEST_F(PuzzleFiles, RandomPuzzleSavesItsPictureAndComesBackUntimed)
 {
-    CellGrid picture(2, 3, Cell::Untouched);
-    picture(1, 1) = Cell::Red;
-    picture(1, 2) = Cell::Black;
-    picture(2, 3) = Cell::Blue;
-    picture(2, 2) = Cell::Blue;
-    picture(2, 1) = Cell::Red;
+    CellGrid picture(5, 6, Cell::Untouched); // the smallest a random puzzle comes in, and wider
+    for (int i = 1; i <= 5; ++i)
+        picture(i, i) = i % 2 ? Cell::Red : Cell::Blue;
+    picture(1, 6) = Cell::Black;
+    picture(2, 6) = Cell::Black;
     ASSERT_TRUE(loadRandomPicture(m, picture, {}));
     EXPECT_EQ(m.StartTime, 0);
     m.Board(1, 1) = Cell::Red;
@@ -397,7 +407,10 @@ TEST_F(PuzzleFiles, BadPuzzleFilesKeepTheCurrentPuzzle)
          LoadStatus::BadPuzzleFile},
         {"a row with a letter", "tolv1\r\n" + row + Cod("99z9") + "\r\n" + row + "tolvend\r\n",
          LoadStatus::BadPuzzleFile},
-        {"a number the collection lacks", "tolv5\r\n" + row, LoadStatus::Damaged},
+        // A number the collection lacks is a damaged or foreign save, not a damaged collection.
+        {"a number the collection lacks", "tolv5\r\n" + row, LoadStatus::BadPuzzleFile},
+        {"puzzle 0", "tolv0\r\n" + row + row + row + "tolvend\r\n", LoadStatus::BadPuzzleFile},
+        {"the largest number", "tolv32767\r\n" + row + row + row + "tolvend\r\n", LoadStatus::BadPuzzleFile},
         // A random puzzle's file carries its picture.
         {"random without a picture", "random\r\n" + row + "tolvend\r\n", LoadStatus::BadPuzzleFile},
         {"random picture rows of two widths",
@@ -408,6 +421,10 @@ TEST_F(PuzzleFiles, BadPuzzleFilesKeepTheCurrentPuzzle)
          LoadStatus::BadPuzzleFile},
         {"random picture with an unknown ink", "random\r\n" + Cod("pic0770") + "\r\n" + row + "tolvend\r\n",
          LoadStatus::BadPuzzleFile},
+        // Only what the generator makes: 5 to 50 cells a side.
+        {"random picture of 4 by 5", randomSave(4, 5), LoadStatus::BadPuzzleFile},
+        {"random picture of 5 by 51", randomSave(5, 51), LoadStatus::BadPuzzleFile},
+        {"random picture of 255 by 255", randomSave(255, 255), LoadStatus::BadPuzzleFile},
         {"random with fewer mark rows than picture rows",
          "random\r\n" + Cod("pic0990") + "\r\n" + Cod("pic9009") + "\r\n" + row, LoadStatus::BadPuzzleFile},
     };
@@ -424,6 +441,43 @@ TEST_F(PuzzleFiles, BadPuzzleFilesKeepTheCurrentPuzzle)
     Module1 before = m;
     EXPECT_EQ(LoadFileSub(m, dir / "absent.krs", ctx).status, LoadStatus::Missing);
     expectSameState(m, before);
+    // A folder given as the saved game is not one.
+    fs::create_directories(dir / "folder.krs");
+    const LoadResult folder = LoadFileSub(m, dir / "folder.krs", ctx);
+    EXPECT_EQ(folder.status, LoadStatus::BadPuzzleFile);
+    EXPECT_EQ(folder.message, Message(MessageId::NotAPuzzleFile, {"folder.krs"}));
+    expectSameState(m, before);
+}
+
+// A folder where the collection should be is a collection that cannot be opened.
+TEST_F(PuzzleFiles, FolderNamedAsTheCollection)
+{
+    Module1 before = withPuzzleTwo();
+    fs::remove(collection);
+    fs::create_directories(collection / "x");
+    EXPECT_EQ(countPuzzles(collection).result.status, LoadStatus::Missing);
+    const LoadResult opened = OpenData(m, "1", ctx);
+    EXPECT_EQ(opened.status, LoadStatus::Missing);
+    EXPECT_EQ(opened.message.id, MessageId::CollectionMissing);
+    expectSameState(m, before);
+}
+
+// A saved time past the longest the game keeps starts the clock at the longest, and is saved so.
+TEST_F(PuzzleFiles, SavedTimesPastTheLongestAreHeldThere)
+{
+    const long long seconds = 40000LL * 60;
+    const auto check = timeCheckNumber(seconds, 3, 4);
+    writeFile(dir / "long.krs", "tolv1\r\n" + Cod("9999") + "\r\n" + Cod("9999") + "\r\n" + Cod("9999") +
+                                    "\r\n" + Cod("tim" + std::to_string(seconds)) + "\r\n" +
+                                    Cod(std::to_string(check)) + "\r\ntolvend\r\n");
+    ASSERT_TRUE(LoadFileSub(m, dir / "long.krs", ctx).ok());
+    const double now = clock.secondsSinceMidnight();
+    EXPECT_EQ(clockSeconds(m.StartTime, 0, now), LongestSolveSeconds);
+    clock.set(11, 0, 0); // an hour more
+    ASSERT_TRUE(savePuzzleFile(m, dir / "again.krs", clock).ok);
+    const std::vector<std::string> saved = lines(readFile(dir / "again.krs"));
+    ASSERT_GE(saved.size(), 6u);
+    EXPECT_EQ(DeCod(saved[4]), "tim" + std::to_string(LongestSolveSeconds));
 }
 
 TEST_F(PuzzleFiles, PuzzleFileSetsPuzzleCountToItsNumber)
@@ -443,13 +497,23 @@ TEST_F(PuzzleFiles, FailedSaveIsReportedAndKeepsTheEarlierFile)
 {
     ASSERT_TRUE(OpenData(m, "1", ctx).ok());
     const fs::path file = dir / "keep.krs";
-    writeFile(file, "earlier");
-    // The temporary file cannot be made: a folder of its name is in the way.
-    fs::create_directories(dir / "keep.krs.part" / "x");
+    // The file cannot be replaced: it is a folder.
+    fs::create_directories(file / "x");
     const SaveResult result = savePuzzleFile(m, file, clock);
     EXPECT_FALSE(result.ok);
     EXPECT_NE(messageText(result.message, m.Language).find("keep.krs"), std::string::npos);
-    EXPECT_EQ(readFile(file), "earlier");
+    EXPECT_TRUE(fs::is_directory(file / "x"));
+    fs::remove_all(file);
+
+    // A link planted where a save's temporary file once went is neither followed nor touched,
+    // and a save leaves no temporary file behind.
+    writeFile(dir / "victim", "victim");
+    fs::create_symlink(dir / "victim", dir / "keep.krs.part");
+    ASSERT_TRUE(savePuzzleFile(m, file, clock).ok);
+    EXPECT_EQ(readFile(dir / "victim"), "victim");
+    EXPECT_TRUE(fs::is_symlink(dir / "keep.krs.part"));
+    for (const auto& item : fs::directory_iterator(dir))
+        EXPECT_NE(item.path().extension(), ".tmp") << item.path();
 
     EXPECT_FALSE(savePuzzleFile(m, dir / "no" / "such" / "folder.krs", clock).ok);
 }
@@ -468,7 +532,8 @@ TEST_F(PuzzleFiles, AddingAPuzzleToTheCollection)
     ASSERT_TRUE(appendToCollection(m, collection, collection).ok);
     EXPECT_EQ(m.PuzzleCount, 3); // after the two puzzles the collection holds
     EXPECT_EQ(m.PuzzleId, "tolv3");
-    EXPECT_FALSE(fs::exists(dir / CollectionTempName));
+    for (const auto& item : fs::directory_iterator(dir))
+        EXPECT_NE(item.path().extension(), ".tmp") << item.path();
 
     const std::string now = readFile(collection);
     EXPECT_EQ(now.substr(0, old.size() - 9), old.substr(0, old.size() - 9)); // all but "tolvend"

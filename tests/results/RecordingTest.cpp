@@ -92,7 +92,8 @@ TEST(SolveTime, MinutesSecondsAndMidnight)
         {"under a minute", 1000.25, 1045.5, 0, 45, 45.25},
         {"no time", 500, 500, 0, 0, 0},
         {"long", 0.5, 7500.5, 125, 0, 7500},
-        {"clock gone wrong", 0, 1e300, 16666666, 40, 1e9},
+        {"32768 minutes", 0, 32768 * 60.0 + 5, 32767, 59, 32767 * 60 + 59},
+        {"clock gone wrong", 0, 1e300, 32767, 59, 32767 * 60 + 59},
         {"no number", 0, std::nan(""), 0, 0, 0},
     };
     for (const auto& c : cases) {

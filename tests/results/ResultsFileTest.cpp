@@ -163,7 +163,7 @@ TEST_F(ResultsFile, WrittenLineHasTheStoredLayout)
     EXPECT_EQ(text, "tolv3|" +
                         Cod("65|110|110|123|35|97|125|49|58|50|48|124|" + codes("Bob{#b}2:05|") + "tolv3") +
                         "\r\n");
-    EXPECT_FALSE(fs::exists(dir / ResultsTempName));
+    EXPECT_TRUE(temporaries(dir).empty());
 }
 
 TEST_F(ResultsFile, RewriteKeepsOtherLinesInOrderAndPutsItsOwnLast)
@@ -192,7 +192,7 @@ TEST_F(ResultsFile, RewriteKeepsOtherLinesInOrderAndPutsItsOwnLast)
     EXPECT_EQ(fileLines(readFile(results)), want);
     EXPECT_EQ(readTable(results, 1).table, tableOf({Ann, Bob}));
     EXPECT_EQ(readTable(results, 10).table, tableOf({Ann}));
-    EXPECT_FALSE(fs::exists(dir / ResultsTempName));
+    EXPECT_TRUE(temporaries(dir).empty());
 }
 
 TEST_F(ResultsFile, EmptyTableRemovesItsLine)
@@ -293,15 +293,18 @@ TEST_F(ResultsFile, FailedRewriteKeepsTheOldFile)
     writeFile(results, old);
 
     {
-        SCOPED_TRACE("the temporary file cannot be made: a folder of its name is in the way");
-        fs::create_directories(dir / ResultsTempName / "x");
-        const SaveTopResult saved = SaveTop(results, tableOf({Ann}), "tolv1", hasher);
-        EXPECT_FALSE(saved.ok);
-        EXPECT_EQ(saved.message, failed);
-        EXPECT_NE(messageText(saved.message, 3).find(results.string()), std::string::npos);
-        EXPECT_EQ(readFile(results), old);
-        EXPECT_TRUE(fs::exists(dir / ResultsTempName / "x")); // not ours to remove
-        fs::remove_all(dir / ResultsTempName);
+        SCOPED_TRACE("names planted where a temporary file once went are neither followed nor touched");
+        writeFile(dir / "victim", "victim");
+        fs::create_symlink(dir / "victim", dir / "Vemora.tmp");
+        fs::create_symlink(dir / "victim", dir / "Vemora.res.part");
+        EXPECT_TRUE(SaveTop(results, tableOf({Ann}), "tolv1", hasher).ok);
+        EXPECT_EQ(readFile(dir / "victim"), "victim");
+        EXPECT_TRUE(fs::is_symlink(dir / "Vemora.tmp"));
+        EXPECT_TRUE(fs::is_symlink(dir / "Vemora.res.part"));
+        fs::remove(dir / "Vemora.tmp");
+        fs::remove(dir / "Vemora.res.part");
+        fs::remove(dir / "victim");
+        writeFile(results, old);
     }
     {
         SCOPED_TRACE("the temporary file cannot be written: the file size limit is reached");
@@ -317,7 +320,7 @@ TEST_F(ResultsFile, FailedRewriteKeepsTheOldFile)
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.message, failed);
         EXPECT_EQ(readFile(results), old);
-        EXPECT_FALSE(fs::exists(dir / ResultsTempName));
+        EXPECT_TRUE(temporaries(dir).empty());
     }
     {
         SCOPED_TRACE("the results file is there but cannot be read");
@@ -326,7 +329,7 @@ TEST_F(ResultsFile, FailedRewriteKeepsTheOldFile)
         const SaveTopResult saved = SaveTop(folder, tableOf({Ann}), "tolv1", hasher);
         EXPECT_FALSE(saved.ok);
         EXPECT_TRUE(fs::is_directory(folder / "x"));
-        EXPECT_FALSE(fs::exists(dir / "folder" / ResultsTempName));
+        EXPECT_TRUE(temporaries(dir / "folder").empty());
     }
     {
         SCOPED_TRACE("no such folder");
@@ -350,13 +353,13 @@ TEST_F(ResultsFile, FailedRenameLeavesTargetAndNoTemporaryFile)
     const fs::path target = dir / "target";
     fs::create_directories(target / "inside");
     writeFile(target / "inside" / "kept", "kept");
-    EXPECT_FALSE(replaceThroughTemp(target, dir / ResultsTempName, "new"));
+    EXPECT_FALSE(replaceFile(target, "new"));
     EXPECT_EQ(readFile(target / "inside" / "kept"), "kept");
-    EXPECT_FALSE(fs::exists(dir / ResultsTempName));
+    EXPECT_TRUE(temporaries(dir).empty());
 
-    EXPECT_TRUE(replaceThroughTemp(dir / "file", dir / ResultsTempName, "new"));
+    EXPECT_TRUE(replaceFile(dir / "file", "new"));
     EXPECT_EQ(readFile(dir / "file"), "new");
-    EXPECT_FALSE(fs::exists(dir / ResultsTempName));
+    EXPECT_TRUE(temporaries(dir).empty());
 }
 
 } // namespace

@@ -70,6 +70,17 @@ inline std::string tableLine(const std::string& id, const std::vector<Entry>& en
     return rawLine(id, payload + id);
 }
 
+// The temporary files a rewrite left in `dir` (names ending ".tmp"); none after any rewrite.
+inline std::vector<std::string> temporaries(const fs::path& dir)
+{
+    std::vector<std::string> out;
+    std::error_code ignored;
+    for (const auto& item : fs::directory_iterator(dir, ignored))
+        if (item.path().extension() == ".tmp")
+            out.push_back(item.path().filename().string());
+    return out;
+}
+
 inline ResultsTable tableOf(const std::vector<Entry>& entries)
 {
     ResultsTable table;
