@@ -67,11 +67,11 @@ BoardPanel::BoardPanel(QWidget* host, Module1& m, const Clock& clock)
     widget_->place(L2, QRect(0, 0, 1, 1));
 
     Lab1 = new QLabel(b);
-    QFont clockFont("MS Serif");
-    clockFont.setPixelSize(pointsToPixels(9.75));
-    Lab1->setFont(clockFont);
+    clockFont_ = QFont("MS Serif");
+    clockFont_.setPixelSize(pointsToPixels(9.75));
+    Lab1->setFont(clockFont_);
     Lab1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const QFontMetrics fm(clockFont);
+    const QFontMetrics fm(clockFont_);
     clockUnits_ = QSize(fm.horizontalAdvance("000:00") + 4, fm.height());
     widget_->place(Lab1, QRect(QPoint(0, 0), clockUnits_));
 
@@ -170,7 +170,15 @@ void BoardPanel::stopTiming()
 void BoardPanel::Timer1_Timer()
 {
     const long long seconds = clockSeconds(m_.StartTime, LoadTime, clock_.secondsSinceMidnight());
-    Lab1->setText(QString::fromStdString(timeText(seconds)));
+    const QString text = QString::fromStdString(timeText(seconds));
+    // Past 999 minutes (a long game saved and resumed) the clock widens to the left, never cut.
+    const int width = QFontMetrics(clockFont_).horizontalAdvance(text) + 4;
+    if (width > clockUnits_.width()) {
+        const QRect at = widget_->placeOf(Lab1);
+        clockUnits_.setWidth(width);
+        widget_->place(Lab1, QRect(QPoint(at.right() + 1 - width, at.top()), clockUnits_));
+    }
+    Lab1->setText(text);
 }
 
 // ---- Hints ----

@@ -3,6 +3,7 @@
 // and answers its signals with its own controls and commands.
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -148,6 +149,7 @@ private:
     bool relative_ = false;
     bool listOpen_ = false;
     QSize clockUnits_;
+    QFont clockFont_; // the clock's face at 100%, for its width
     Drag drag_;
     bool releasingDrag_ = false;
 };

@@ -140,6 +140,8 @@ TEST_F(PlayTest, ClockTicksEverySecondFromStartTimeOrTheWindowsLoadAcrossMidnigh
         {"long games", 36000, 36000, 43500, "125:00"},
         {"no start: from the load", 0, 43199.6, 43325, "2:05"},
         {"no start, loaded before midnight", 0, 86399, 9, "0:10"},
+        {"resumed after weeks", -1e6, 0, 100, "16668:20"},
+        {"past what a table keeps", -3e6, 0, 0, "32767:59"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -153,6 +155,10 @@ TEST_F(PlayTest, ClockTicksEverySecondFromStartTimeOrTheWindowsLoadAcrossMidnigh
         platform->clockValue.set(k.now);
         f.panel().Timer1_Timer();
         EXPECT_EQ(f.panel().clockLabel()->text(), k.text);
+        // The whole time shows, however long: the label widens to the left within the board.
+        const QLabel* clock = f.panel().clockLabel();
+        EXPECT_LE(clock->fontMetrics().horizontalAdvance(clock->text()), clock->contentsRect().width());
+        EXPECT_GE(clock->geometry().left(), 0);
         app.reset();
     }
 }

@@ -294,7 +294,7 @@ TEST_F(AuthoringTest, DrawnPictureIsAddedToTheCollectionAndLoadsByItsNumber)
     EXPECT_EQ(m.PuzzleCount, 3);
     EXPECT_EQ(m.PuzzleId, "tolv3");
     EXPECT_EQ(g.windowTitle(), "Головоломка №3");
-    EXPECT_FALSE(QFile::exists(dir.filePath("Vemora.tmp")));
+    EXPECT_TRUE(QDir(dir.path()).entryList({"*.tmp"}).isEmpty()); // no temporary file left
 
     // The selection dialog counts the new puzzle and opens it by its number.
     g.F1_Click();

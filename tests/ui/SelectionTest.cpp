@@ -1,6 +1,8 @@
 // The selection dialog's number entry and the loading window.
 #include "UiFixture.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -157,6 +159,39 @@ TEST_F(SelectionTest, LoadButtonOpensTheChosenFile)
     EXPECT_EQ(m.PuzzleId, "tolv12");
     EXPECT_EQ(m.PuzzleCount, 12);
     EXPECT_EQ(platform->fileDialogFilters.back(), "Файлы кросвордов|*.krs");
+}
+
+// A save naming a puzzle the collection lacks, or a folder, is a bad save: told, and the game on
+// the board stays, also when it is chosen through F3 in a running game.
+TEST_F(SelectionTest, ForeignSaveOrFolderKeepsTheGameOnTheBoard)
+{
+    kros_run& d = open();
+    const QString good = dir.filePath("good.krs");
+    writePuzzleFile(good, 12, {"09", "11"});
+    platform->fileAnswers = {good};
+    d.Command3_Click();
+    ASSERT_NE(app->mainWindow(), nullptr);
+    const CellGrid board = m.Board;
+
+    const QString foreign = dir.filePath("foreign.krs");
+    writePuzzleFile(foreign, 53, {"09", "11"}); // the collection holds 1 to 52
+    QDir(dir.path()).mkdir("folder.krs");
+    for (const QString& file : {foreign, dir.filePath("folder.krs")}) {
+        SCOPED_TRACE(file.toStdString());
+        platform->messages.clear();
+        app->mainWindow()->F1_Click();
+        kros_run* again = app->selection();
+        ASSERT_NE(again, nullptr);
+        platform->fileAnswers = {file};
+        again->Command3_Click();
+        EXPECT_FALSE(app->ended());
+        ASSERT_EQ(platform->messages.size(), 1u);
+        EXPECT_TRUE(platform->messages[0].text.contains(QFileInfo(file).fileName()));
+        ASSERT_NE(app->mainWindow(), nullptr);
+        EXPECT_EQ(m.PuzzleId, "tolv12");
+        EXPECT_EQ(m.Board, board);
+        again->Command2_Click();
+    }
 }
 
 TEST_F(SelectionTest, LoadingWindowTextsAndBar)
