@@ -412,6 +412,8 @@ Sat::Answer Sat::solve(long long conflictLimit, const std::function<bool()>& sto
         unsat_ = true;
         return Answer::Unsatisfiable;
     }
+    if (stop && stop())
+        return Answer::Unknown;
     if (maxLearnts_ == 0)
         maxLearnts_ = std::max(2000.0, static_cast<double>(clauses_.size()) / 3);
     std::vector<Lit> learnt;

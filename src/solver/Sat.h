@@ -48,7 +48,7 @@ public:
     }
 
     // Searches until an answer, or Unknown once `conflictLimit` conflicts have been met in all
-    // solves together or `stop` (asked now and then) returns true.
+    // solves together or `stop` (asked at the start and now and then) returns true.
     Answer solve(long long conflictLimit, const std::function<bool()>& stop = {});
 
     // The model of the last Satisfiable answer.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -159,12 +160,12 @@ namespace {
 
 using Cells = std::vector<Mask>;
 
-enum class Outcome { Stalled, Solved, Contradiction };
+enum class Outcome { Stalled, Solved, Contradiction, Stopped };
 
 class Engine {
 public:
     Engine(const Clues& clues, const Limits& limits, Stats& stats)
-        : clues_(clues), stats_(stats), rows_(clues.rows), cols_(clues.cols)
+        : clues_(clues), stats_(stats), rows_(clues.rows), cols_(clues.cols), stop_(limits.stop)
     {
         if (limits.maxTime.count() > 0)
             deadline_ = std::chrono::steady_clock::now() + limits.maxTime;
@@ -172,7 +173,8 @@ public:
 
     // Solves changed lines until none changes. A line passes on every colour it excludes from a
     // cell ("no red here"), as a solver of colour puzzles keeps in mind; `passes` counts sweeps
-    // over the changed rows and then columns.
+    // over the changed rows and then columns. Before each line it asks whether to stop: on a
+    // large board one sweep alone can outlast the time limit.
     Outcome propagate(Cells& cells, std::vector<char>& dirtyRows, std::vector<char>& dirtyCols,
                       int* passes = nullptr)
     {
@@ -186,6 +188,8 @@ public:
             for (int r = 0; r < rows_; ++r) {
                 if (!dirtyRows[r])
                     continue;
+                if (shouldStop())
+                    return Outcome::Stopped;
                 dirtyRows[r] = 0;
                 if (!solveLine(cells, true, r, dirtyCols))
                     return Outcome::Contradiction;
@@ -193,6 +197,8 @@ public:
             for (int c = 0; c < cols_; ++c) {
                 if (!dirtyCols[c])
                     continue;
+                if (shouldStop())
+                    return Outcome::Stopped;
                 dirtyCols[c] = 0;
                 if (!solveLine(cells, false, c, dirtyRows))
                     return Outcome::Contradiction;
@@ -201,8 +207,11 @@ public:
         return std::all_of(cells.begin(), cells.end(), isSingle) ? Outcome::Solved : Outcome::Stalled;
     }
 
-    // The time limit counts from the start, line logic included.
-    bool pastDeadline() const { return deadline_ && std::chrono::steady_clock::now() >= *deadline_; }
+    // The time limit counts from the start, line logic included; the caller's stop is its own.
+    bool shouldStop() const
+    {
+        return (deadline_ && std::chrono::steady_clock::now() >= *deadline_) || (stop_ && stop_());
+    }
 
 private:
     bool solveLine(Cells& cells, bool row, int index, std::vector<char>& crossDirty)
@@ -232,6 +241,7 @@ private:
     Stats& stats_;
     int rows_, cols_;
     std::optional<std::chrono::steady_clock::time_point> deadline_;
+    std::function<bool()> stop_;
     LineSolver lineSolver_;
     Cells line_;
 };
@@ -248,54 +258,169 @@ CellGrid toGrid(const Cells& cells, int rows, int cols)
     return grid;
 }
 
-// The puzzle below a line-logic fixed point as a formula. Each open cell gets one variable per
-// code it may still take, exactly one of them true; each line's clue becomes variables for where
-// its runs start (see encodeLine).
-class PuzzleCnf {
+// An amount of memory as a person reads it: whole megabytes, or kilobytes below one, rounded up.
+std::string memoryText(long long bytes)
+{
+    if (bytes < (1LL << 20))
+        return std::to_string((bytes + 1023) >> 10) + " KB";
+    return std::to_string((bytes + (1LL << 20) - 1) >> 20) + " MB";
+}
+
+template <typename F> void forEachCode(Mask m, F&& f)
+{
+    for (unsigned rest = m; rest; rest &= rest - 1)
+        f(static_cast<uint8_t>(std::countr_zero(rest)));
+}
+
+// Where the runs of one line may start, over the codes its cells still allow. Run r can only
+// start in a window of the line's slack plus one from lo[r], the start it takes when every run
+// before it is packed to the left, so the work is runs times slack, never runs times cells twice.
+class LineStarts {
 public:
-    PuzzleCnf(const Clues& clues, const Cells& cells) : cells_(cells)
+    // False when no arrangement of the clue fits the cells.
+    bool compute(const LineClue& clue, const Cells& cells, const std::vector<size_t>& line)
     {
-        trueLit_ = posLit(sat.newVar(false));
-        ok_ = sat.addClause({trueLit_});
-        codeLits_.resize(cells.size());
-        for (size_t i = 0; i < cells.size(); ++i) {
-            codeLits_[i].fill(notLit(trueLit_));
-            if (isSingle(cells[i])) {
-                codeLits_[i][singleCode(cells[i])] = trueLit_;
+        k_ = static_cast<int>(clue.size());
+        n_ = static_cast<int>(line.size());
+        lo_.assign(k_, 0);
+        for (int r = 1; r < k_; ++r)
+            lo_[r] = lo_[r - 1] + clue[r - 1].length + gapAfter(clue, r - 1);
+        width_ = k_ == 0 ? 0 : n_ - (lo_[k_ - 1] + clue[k_ - 1].length) + 1;
+        first_.assign(k_, 0);
+        last_.assign(k_, -1);
+        if (k_ == 0)
+            return true;
+        if (width_ <= 0)
+            return false;
+
+        auto blankAt = [&](int j) { return (cells[line[j]] & EmptyBit) != 0; };
+        // inkEnd_[s]: one past the last cell before s that cannot be empty (0 when none), so the
+        // cells from a to s can all be empty when a >= inkEnd_[s]. inkNext_[a]: the first cell
+        // from a on that cannot be empty (n when none).
+        inkEnd_.assign(n_ + 1, 0);
+        for (int j = 0; j < n_; ++j)
+            inkEnd_[j + 1] = blankAt(j) ? inkEnd_[j] : j + 1;
+        inkNext_.assign(n_ + 1, n_);
+        for (int j = n_ - 1; j >= 0; --j)
+            inkNext_[j] = blankAt(j) ? inkNext_[j + 1] : j;
+        // lack_[code][j]: how many of the first j cells cannot take the code.
+        for (auto& lack : lack_)
+            lack.clear();
+        for (const ClueRun& run : clue) {
+            std::vector<int>& lack = lack_[run.code];
+            if (!lack.empty())
                 continue;
+            lack.assign(n_ + 1, 0);
+            for (int j = 0; j < n_; ++j)
+                lack[j + 1] = lack[j] + ((cells[line[j]] & bitOf(run.code)) ? 0 : 1);
+        }
+        auto fits = [&](int r, int s) {
+            const std::vector<int>& lack = lack_[clue[r].code];
+            return lack[s + clue[r].length] == lack[s];
+        };
+
+        // Reachable from the left: the runs before fit, each followed by cells that may be empty.
+        fwd_.assign(static_cast<size_t>(k_) * width_, 0);
+        sums_.assign(width_ + 1, 0);
+        for (int r = 0; r < k_; ++r) {
+            for (int i = 0; i < width_; ++i) {
+                const int s = lo_[r] + i;
+                if (!fits(r, s))
+                    continue;
+                if (r == 0) {
+                    at(fwd_, r, i) = inkEnd_[s] == 0;
+                    continue;
+                }
+                // Run r - 1 starts at index t of its window with t <= i, and the cells between
+                // its end and s may be empty.
+                const int from = std::max(0, inkEnd_[s] - clue[r - 1].length - lo_[r - 1]);
+                at(fwd_, r, i) = from <= i && sums_[i + 1] > sums_[from];
             }
-            if (std::popcount(static_cast<unsigned>(cells[i])) == 2) {
-                // Two codes left (an open cell of a black-and-white puzzle): one variable.
-                const Lit v = posLit(sat.newVar());
-                codeLits_[i][singleCode(cells[i])] = v;
-                codeLits_[i][singleCode(cells[i] & static_cast<Mask>(cells[i] - 1))] = notLit(v);
-                continue;
+            for (int i = 0; i < width_; ++i)
+                sums_[i + 1] = sums_[i] + at(fwd_, r, i);
+        }
+        // And from the right, over the starts reachable from the left.
+        bwd_.assign(static_cast<size_t>(k_) * width_, 0);
+        for (int r = k_ - 1; r >= 0; --r) {
+            for (int i = 0; i < width_; ++i) {
+                if (!at(fwd_, r, i))
+                    continue;
+                const int end = lo_[r] + i + clue[r].length;
+                if (r == k_ - 1) {
+                    at(bwd_, r, i) = end >= inkEnd_[n_];
+                    continue;
+                }
+                // Run r + 1 starts at index t >= i of its window, no later than the first cell
+                // after this run that cannot be empty.
+                const int to = std::min(width_ - 1, inkNext_[end] - lo_[r + 1]);
+                at(bwd_, r, i) = to >= i && sums_[to + 1] > sums_[i];
             }
-            std::vector<Lit> some;
-            forEachCode(cells[i], [&](uint8_t code) {
-                codeLits_[i][code] = posLit(sat.newVar());
-                for (const Lit other : some)
-                    ok_ = sat.addClause({notLit(other), notLit(codeLits_[i][code])}) && ok_;
-                some.push_back(codeLits_[i][code]);
-            });
-            ok_ = sat.addClause(some) && ok_;
+            for (int i = 0; i < width_; ++i)
+                sums_[i + 1] = sums_[i] + at(bwd_, r, i);
         }
-        std::vector<size_t> line;
-        for (int r = 0; r < clues.rows; ++r) {
-            line.clear();
-            for (int c = 0; c < clues.cols; ++c)
-                line.push_back(static_cast<size_t>(r) * clues.cols + c);
-            encodeLine(clues.rowClues[r], line);
+        for (int r = 0; r < k_; ++r) {
+            for (int i = 0; i < width_; ++i)
+                if (at(bwd_, r, i)) {
+                    if (last_[r] < 0)
+                        first_[r] = lo_[r] + i;
+                    last_[r] = lo_[r] + i;
+                }
+            if (last_[r] < 0)
+                return false;
         }
-        for (int c = 0; c < clues.cols; ++c) {
-            line.clear();
-            for (int r = 0; r < clues.rows; ++r)
-                line.push_back(static_cast<size_t>(r) * clues.cols + c);
-            encodeLine(clues.colClues[c], line);
-        }
+        return true;
     }
 
+    // Whether some arrangement starts run r at s.
+    bool starts(int r, int s) const
+    {
+        const int i = s - lo_[r];
+        return i >= 0 && i < width_ && bwd_[static_cast<size_t>(r) * width_ + i];
+    }
+    int first(int r) const { return first_[r]; }
+    int last(int r) const { return last_[r]; }
+
+    static int gapAfter(const LineClue& clue, int r)
+    {
+        return r + 1 < static_cast<int>(clue.size()) && clue[r + 1].code == clue[r].code ? 1 : 0;
+    }
+
+private:
+    char& at(std::vector<char>& table, int r, int i) { return table[static_cast<size_t>(r) * width_ + i]; }
+
+    int k_ = 0, n_ = 0, width_ = 0;
+    std::vector<int> lo_, first_, last_, inkEnd_, inkNext_, sums_;
+    std::array<std::vector<int>, 9> lack_;
+    std::vector<char> fwd_, bwd_;
+};
+
+// The puzzle below a line-logic fixed point as a formula. Each open cell gets one variable per
+// code it may still take, exactly one of them true; each line's clue becomes variables for where
+// its runs start (see encodeLine). The formula is sized before it is made, since a large board
+// of long clues needs more memory than any machine has.
+class PuzzleCnf {
+public:
+    PuzzleCnf(const Clues& clues, const Cells& cells) : clues_(clues), cells_(cells) {}
+
     Sat sat;
+
+    enum class Built { Ok, Stopped, TooLarge };
+    // Sizes the formula and makes it when its memory estimate (`bytes`) is at most `maxBytes`.
+    // `stop` is asked before each line of either round.
+    Built build(long long maxBytes, const std::function<bool()>& stop, long long& bytes)
+    {
+        Size size(cells_);
+        if (!encodeLines(size, stop))
+            return Built::Stopped;
+        bytes = size.bytes();
+        if (bytes > maxBytes)
+            return Built::TooLarge;
+        Make make(*this);
+        make.cellVariables();
+        if (!encodeLines(make, stop))
+            return Built::Stopped;
+        return Built::Ok;
+    }
 
     // False when the formula was found unsatisfiable while being built.
     bool ok() const { return ok_; }
@@ -324,120 +449,202 @@ public:
     }
 
 private:
-    template <typename F> static void forEachCode(Mask m, F&& f)
+    // Makes the formula in the search.
+    class Make {
+    public:
+        explicit Make(PuzzleCnf& cnf) : cnf_(cnf) {}
+        void cellVariables()
+        {
+            Sat& sat = cnf_.sat;
+            cnf_.trueLit_ = posLit(sat.newVar(false));
+            cnf_.ok_ = sat.addClause({cnf_.trueLit_});
+            const Cells& cells = cnf_.cells_;
+            cnf_.codeLits_.resize(cells.size());
+            for (size_t i = 0; i < cells.size(); ++i) {
+                auto& lits = cnf_.codeLits_[i];
+                lits.fill(notLit(cnf_.trueLit_));
+                if (isSingle(cells[i])) {
+                    lits[singleCode(cells[i])] = cnf_.trueLit_;
+                    continue;
+                }
+                if (std::popcount(static_cast<unsigned>(cells[i])) == 2) {
+                    // Two codes left (an open cell of a black-and-white puzzle): one variable.
+                    const Lit v = posLit(sat.newVar());
+                    lits[singleCode(cells[i])] = v;
+                    lits[singleCode(cells[i] & static_cast<Mask>(cells[i] - 1))] = notLit(v);
+                    continue;
+                }
+                std::vector<Lit> some;
+                forEachCode(cells[i], [&](uint8_t code) {
+                    lits[code] = posLit(sat.newVar());
+                    for (const Lit other : some)
+                        clause({notLit(other), notLit(lits[code])});
+                    some.push_back(lits[code]);
+                });
+                clause(some);
+            }
+        }
+        Lit yes() const { return cnf_.trueLit_; }
+        Lit newVar() { return posLit(cnf_.sat.newVar()); }
+        Lit code(size_t cell, uint8_t code) const { return cnf_.codeLits_[cell][code]; }
+        void clause(std::span<const Lit> lits) { cnf_.ok_ = cnf_.sat.addClause(lits) && cnf_.ok_; }
+        void clause(std::initializer_list<Lit> lits) { clause(std::span(lits.begin(), lits.size())); }
+
+    private:
+        PuzzleCnf& cnf_;
+    };
+
+    // Counts what Make would make. Literals are told apart only as true, false (its negation)
+    // or a variable.
+    class Size {
+    public:
+        explicit Size(const Cells& cells) : cells_(cells)
+        {
+            vars_ = 1;
+            for (const Mask m : cells) {
+                const long long codes = std::popcount(static_cast<unsigned>(m));
+                if (codes == 2) {
+                    ++vars_;
+                } else if (codes > 2) {
+                    vars_ += codes;
+                    clauses_ += codes * (codes - 1) / 2 + 1;
+                    literals_ += codes * (codes - 1) + codes;
+                }
+            }
+        }
+        Lit yes() const { return True; }
+        Lit newVar()
+        {
+            ++vars_;
+            return Variable;
+        }
+        Lit code(size_t cell, uint8_t code) const
+        {
+            const Mask m = cells_[cell];
+            if (!(m & bitOf(code)))
+                return notLit(True);
+            return isSingle(m) ? True : Variable;
+        }
+        void clause(std::span<const Lit> lits)
+        {
+            long long open = 0;
+            for (const Lit l : lits) {
+                if (l == True)
+                    return;
+                open += l >= Variable ? 1 : 0;
+            }
+            ++clauses_;
+            literals_ += open;
+        }
+        void clause(std::initializer_list<Lit> lits) { clause(std::span(lits.begin(), lits.size())); }
+
+        // Measured on the search's layout: per variable its values, activity, heap place and two
+        // watch lists; per clause its header and two watches; per literal its place in the arena.
+        // Vectors that grow by doubling and learnt clauses take as much again.
+        long long bytes() const { return 2 * (vars_ * 104 + clauses_ * 40 + literals_ * 4); }
+
+    private:
+        static constexpr Lit True = 0;     // and 1, its negation: false
+        static constexpr Lit Variable = 2; // and 3
+        const Cells& cells_;
+        long long vars_ = 0, clauses_ = 0, literals_ = 0;
+    };
+
+    template <typename Sink> bool encodeLines(Sink& sink, const std::function<bool()>& stop)
     {
-        for (unsigned rest = m; rest; rest &= rest - 1)
-            f(static_cast<uint8_t>(std::countr_zero(rest)));
+        std::vector<size_t> line;
+        for (int r = 0; r < clues_.rows; ++r) {
+            if (stop())
+                return false;
+            line.clear();
+            for (int c = 0; c < clues_.cols; ++c)
+                line.push_back(static_cast<size_t>(r) * clues_.cols + c);
+            encodeLine(sink, clues_.rowClues[r], line);
+        }
+        for (int c = 0; c < clues_.cols; ++c) {
+            if (stop())
+                return false;
+            line.clear();
+            for (int r = 0; r < clues_.rows; ++r)
+                line.push_back(static_cast<size_t>(r) * clues_.cols + c);
+            encodeLine(sink, clues_.colClues[c], line);
+        }
+        return true;
     }
 
     // Each run by the order encoding of its start: b(r, p) is "run r starts at p or before", over
     // the starts some arrangement of the line allows. A cell inside run r's span takes its code;
     // a cell in the gap between two runs is empty; a cell outside every gap is covered, so with
     // the cell's one code that is the whole clue. Far fewer variables and clauses than an
-    // automaton over the cells, and the searched variables say where runs lie.
-    void encodeLine(const LineClue& clue, const std::vector<size_t>& line)
+    // automaton over the cells, and the searched variables say where runs lie. Clauses that a
+    // constant satisfies are not written out: the search would drop them anyway.
+    template <typename Sink>
+    void encodeLine(Sink& sink, const LineClue& clue, const std::vector<size_t>& line)
     {
         const int k = static_cast<int>(clue.size());
         const int n = static_cast<int>(line.size());
-        auto allows = [&](int j, uint8_t code) { return (cells_[line[j]] & bitOf(code)) != 0; };
-        // notEmpty[j]: how many of the first j cells cannot be empty.
-        std::vector<int> notEmpty(n + 1, 0);
-        for (int j = 0; j < n; ++j)
-            notEmpty[j + 1] = notEmpty[j] + (allows(j, Cell::Blank) ? 0 : 1);
-        auto allEmpty = [&](int from, int to) { return from >= to || notEmpty[to] == notEmpty[from]; };
-        auto gapAfter = [&](int r) { return r + 1 < k && clue[r + 1].code == clue[r].code ? 1 : 0; };
-        auto fits = [&](int r, int s) {
-            if (s < 0 || s + clue[r].length > n)
-                return false;
-            for (int j = s; j < s + clue[r].length; ++j)
-                if (!allows(j, clue[r].code))
-                    return false;
-            return true;
-        };
-        // Starts reachable from the left and from the right over the cells' allowed codes.
-        std::vector<std::vector<char>> fwd(k, std::vector<char>(n, 0)), bwd = fwd;
-        for (int r = 0; r < k; ++r)
-            for (int s = 0; s < n; ++s) {
-                if (!fits(r, s))
-                    continue;
-                if (r == 0) {
-                    fwd[r][s] = allEmpty(0, s);
-                    continue;
-                }
-                const int need = clue[r - 1].length + gapAfter(r - 1);
-                for (int t = s - need; t >= 0 && !fwd[r][s]; --t)
-                    fwd[r][s] = fwd[r - 1][t] && allEmpty(t + clue[r - 1].length, s);
-            }
-        for (int r = k - 1; r >= 0; --r)
-            for (int s = 0; s < n; ++s) {
-                if (!fwd[r][s])
-                    continue;
-                const int end = s + clue[r].length;
-                if (r == k - 1) {
-                    bwd[r][s] = allEmpty(end, n);
-                    continue;
-                }
-                for (int t = end + gapAfter(r); t < n && !bwd[r][s]; ++t)
-                    bwd[r][s] = bwd[r + 1][t] && allEmpty(end, t);
-            }
-        std::vector<int> first(k), last(k);
-        std::vector<std::vector<Lit>> b(k, std::vector<Lit>(n, notLit(trueLit_)));
-        for (int r = 0; r < k; ++r) {
-            first[r] = n;
-            last[r] = -1;
-            for (int s = 0; s < n; ++s)
-                if (bwd[r][s]) {
-                    first[r] = std::min(first[r], s);
-                    last[r] = s;
-                }
-            if (last[r] < 0) {
-                ok_ = sat.addClause(std::span<const Lit>{}) && ok_;
-                return;
-            }
-            for (int p = first[r]; p < n; ++p)
-                b[r][p] = p >= last[r] ? trueLit_ : posLit(sat.newVar());
+        const Lit yes = sink.yes();
+        if (!starts_.compute(clue, cells_, line)) {
+            sink.clause(std::span<const Lit>{});
+            return;
         }
-        // b(r, p) for any p: false before the line, true past it.
+        // b[r][p - first(r)] for the starts from first(r) up to last(r); before(r, p) for any p:
+        // false before the first start, true from the last on.
+        b_.resize(k);
+        for (int r = 0; r < k; ++r) {
+            b_[r].clear();
+            for (int p = starts_.first(r); p < starts_.last(r); ++p)
+                b_[r].push_back(sink.newVar());
+        }
         auto before = [&](int r, int p) {
-            if (p < 0)
-                return notLit(trueLit_);
-            return p >= n ? trueLit_ : b[r][p];
+            if (p < starts_.first(r))
+                return notLit(yes);
+            return p >= starts_.last(r) ? yes : b_[r][p - starts_.first(r)];
         };
         for (int r = 0; r < k; ++r) {
-            for (int p = first[r]; p < last[r]; ++p) {
-                ok_ = sat.addClause({notLit(b[r][p]), b[r][p + 1]}) && ok_;
-                if (p > first[r] && !bwd[r][p]) // no arrangement starts the run here
-                    ok_ = sat.addClause({notLit(b[r][p]), b[r][p - 1]}) && ok_;
+            const int first = starts_.first(r), last = starts_.last(r);
+            for (int p = first; p < last; ++p) {
+                sink.clause({notLit(before(r, p)), before(r, p + 1)});
+                if (p > first && !starts_.starts(r, p)) // no arrangement starts the run here
+                    sink.clause({notLit(before(r, p)), before(r, p - 1)});
             }
             if (r + 1 < k) {
-                const int need = clue[r].length + gapAfter(r);
-                for (int p = first[r + 1]; p < n; ++p)
-                    ok_ = sat.addClause({notLit(before(r + 1, p)), before(r, p - need)}) && ok_;
+                // Past the next run's last start its clause holds: this run's last start lies at
+                // least `need` before it.
+                const int need = clue[r].length + LineStarts::gapAfter(clue, r);
+                for (int p = starts_.first(r + 1); p < starts_.last(r + 1); ++p)
+                    sink.clause({notLit(before(r + 1, p)), before(r, p - need)});
             }
             // Covered by run r: its code.
             const int L = clue[r].length;
-            for (int j = first[r]; j < std::min(n, last[r] + L); ++j)
-                ok_ = sat.addClause(
-                          {notLit(before(r, j)), before(r, j - L), codeLits_[line[j]][clue[r].code]}) &&
-                      ok_;
+            for (int j = first; j < std::min(n, last + L); ++j)
+                sink.clause({notLit(before(r, j)), before(r, j - L), sink.code(line[j], clue[r].code)});
         }
-        // In the gap before run g (after run g - 1): empty.
-        for (int g = 0; g <= k; ++g)
-            for (int j = 0; j < n; ++j) {
-                clause_ = {codeLits_[line[j]][Cell::Blank]};
+        // In the gap before run g (after run g - 1): empty. Before the previous run's first end,
+        // or from this run's last start on, the cell is in no such gap.
+        for (int g = 0; g <= k; ++g) {
+            const int from = g > 0 ? starts_.first(g - 1) + clue[g - 1].length : 0;
+            const int to = g < k ? starts_.last(g) : n;
+            for (int j = from; j < to; ++j) {
+                Lit lits[3];
+                size_t count = 0;
+                lits[count++] = sink.code(line[j], Cell::Blank);
                 if (g > 0)
-                    clause_.push_back(notLit(before(g - 1, j - clue[g - 1].length)));
+                    lits[count++] = notLit(before(g - 1, j - clue[g - 1].length));
                 if (g < k)
-                    clause_.push_back(before(g, j));
-                ok_ = sat.addClause(clause_) && ok_;
+                    lits[count++] = before(g, j);
+                sink.clause(std::span<const Lit>(lits, count));
             }
+        }
     }
 
+    const Clues& clues_;
     const Cells& cells_;
     Lit trueLit_ = 0;
     bool ok_ = true;
     std::vector<std::array<Lit, 9>> codeLits_; // per cell and code: its literal, or a constant
-    std::vector<Lit> clause_;
+    LineStarts starts_;
+    std::vector<std::vector<Lit>> b_;
 };
 
 } // namespace
@@ -465,6 +672,10 @@ Result solve(const Clues& clues, const Limits& limits)
         result.verdict = Verdict::NoSolution;
         return result;
     }
+    if (logic == Outcome::Stopped) {
+        result.problem = "the time limit ran out during line logic";
+        return result;
+    }
 
     if (limits.maxNodes <= 0)
         return result; // line logic only: gave up where it stalled
@@ -473,12 +684,29 @@ Result solve(const Clues& clues, const Limits& limits)
     // conflicts (nodes). The budget allows a tenth of maxNodes in conflicts: with the default,
     // about a second of search on a 30x30 board before giving up.
     PuzzleCnf cnf(clues, cells);
-    const auto stop = [&] { return engine.pastDeadline(); };
+    const auto stop = [&] { return engine.shouldStop(); };
+    long long bytes = 0;
+    switch (cnf.build(limits.maxFormulaBytes, stop, bytes)) {
+    case PuzzleCnf::Built::Ok:
+        break;
+    case PuzzleCnf::Built::Stopped:
+        result.problem = "the time limit ran out while building the search formula";
+        return result;
+    case PuzzleCnf::Built::TooLarge:
+        result.problem = "the search formula would need about " + memoryText(bytes) +
+                         " of memory; its limit is " + memoryText(limits.maxFormulaBytes);
+        return result;
+    }
+    const long long conflictLimit = std::max(1LL, limits.maxNodes / 10);
     const auto run = [&] {
-        const Sat::Answer answer =
-            cnf.ok() ? cnf.sat.solve(std::max(1LL, limits.maxNodes / 10), stop) : Sat::Answer::Unsatisfiable;
+        const Sat::Answer answer = cnf.ok() ? cnf.sat.solve(conflictLimit, stop) : Sat::Answer::Unsatisfiable;
         result.stats.probes = cnf.sat.decisions();
         result.stats.nodes = cnf.sat.conflicts();
+        if (answer == Sat::Answer::Unknown)
+            result.problem =
+                cnf.sat.conflicts() >= conflictLimit
+                    ? "the search's budget of " + std::to_string(conflictLimit) + " conflicts ran out"
+                    : "the time limit ran out during the search";
         return answer;
     };
     // Every picture is checked against the clues before it is believed: a fault in the encoding

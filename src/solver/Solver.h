@@ -5,6 +5,7 @@
 #include <bit>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -97,6 +98,12 @@ const char* verdictName(Verdict v);
 struct Limits {
     long long maxNodes = 200000;          // search effort: a tenth of it in conflicts; 0: line logic only
     std::chrono::milliseconds maxTime{0}; // 0: no time limit
+    // Asked between steps of every phase (line logic, building the formula, the search), so a
+    // caller can end the work at its own deadline; true gives up.
+    std::function<bool()> stop;
+    // The search formula's memory at most, estimated before any of it is made: a puzzle that
+    // would need more gives up instead of exhausting the memory.
+    long long maxFormulaBytes = 96LL << 20;
 };
 
 struct Stats {
@@ -112,7 +119,9 @@ struct Result {
     CellGrid second;    // a different picture, when Multiple
     CellGrid lineLogic; // what line logic alone fixed: 9 where it stalled
     Stats stats;
-    std::string problem; // why the clues are not a puzzle, when NoSolution for that reason
+    // Why the clues are not a puzzle, when NoSolution for that reason; why the solver gave up,
+    // when GaveUp (the search budget or the time ran out, or the formula would be too large).
+    std::string problem;
 
     // One figure for ordering puzzles by effort: line passes, with search effort weighing more.
     long long difficulty() const { return stats.linePasses + 10 * stats.probes + 100 * stats.nodes; }
