@@ -34,6 +34,14 @@ CellGrid normalised(CellGrid picture)
 
 } // namespace
 
+void PuzzleReport::addProblem(std::string problem)
+{
+    if (problems.size() < MaxListedProblems)
+        problems.push_back(std::move(problem));
+    else
+        ++unlisted;
+}
+
 PuzzleReport checkPicture(const CellGrid& picture, int number, const std::string& title,
                           const solver::Limits& limits)
 {
@@ -43,26 +51,30 @@ PuzzleReport checkPicture(const CellGrid& picture, int number, const std::string
     report.rows = picture.rows();
     report.cols = picture.cols();
     if (report.rows < 1 || report.cols < 1) {
-        report.problems.push_back("the picture has no cells");
+        report.addProblem("the picture has no cells");
         return report;
     }
     if (report.rows > MaxRows || report.cols > MaxCols)
-        report.problems.push_back("size " + std::to_string(report.rows) + "x" + std::to_string(report.cols) +
-                                  " exceeds " + std::to_string(MaxRows) + " rows by " +
-                                  std::to_string(MaxCols) + " columns");
+        report.addProblem("size " + std::to_string(report.rows) + "x" + std::to_string(report.cols) +
+                          " exceeds " + std::to_string(MaxRows) + " rows by " + std::to_string(MaxCols) +
+                          " columns");
+    // Far beyond the limits, every other rule could break in every line and cell, and solving
+    // it would only keep the author waiting.
+    if (report.rows > MaxReadRows || report.cols > MaxReadCols)
+        return report;
     if (number >= 1 && number <= static_cast<int>(std::size(WatermarkSizes))) {
         const LeastSize least = WatermarkSizes[number - 1];
         if (report.rows < least.rows || report.cols < least.cols)
-            report.problems.push_back("puzzle " + std::to_string(number) +
-                                      " carries the game's watermark inside its grid: at least " +
-                                      std::to_string(least.rows) + " rows by " + std::to_string(least.cols) +
-                                      " columns");
+            report.addProblem("puzzle " + std::to_string(number) +
+                              " carries the game's watermark inside its grid: at least " +
+                              std::to_string(least.rows) + " rows by " + std::to_string(least.cols) +
+                              " columns");
     }
     if (number >= GentleFirst && number <= GentleLast &&
         (report.rows > GentleSide || report.cols > GentleSide))
-        report.problems.push_back("puzzles " + std::to_string(GentleFirst) + " to " +
-                                  std::to_string(GentleLast) + " are the gentle start: at most " +
-                                  std::to_string(GentleSide) + "x" + std::to_string(GentleSide));
+        report.addProblem("puzzles " + std::to_string(GentleFirst) + " to " + std::to_string(GentleLast) +
+                          " are the gentle start: at most " + std::to_string(GentleSide) + "x" +
+                          std::to_string(GentleSide));
 
     std::set<uint8_t> inks;
     for (int r = 1; r <= report.rows; ++r)
@@ -72,8 +84,8 @@ PuzzleReport checkPicture(const CellGrid& picture, int number, const std::string
                 continue;
             inks.insert(code);
             if (code > Cell::Blue && code != Cell::Untouched)
-                report.problems.push_back(cellName(r, c) + ": ink '" + std::string(1, cellChar(code)) +
-                                          "' cannot be painted by a player");
+                report.addProblem(cellName(r, c) + ": ink '" + std::string(1, cellChar(code)) +
+                                  "' cannot be painted by a player");
         }
     report.inks = static_cast<int>(inks.size());
     report.colour = std::any_of(inks.begin(), inks.end(), [](uint8_t i) { return i != Cell::Black; });
@@ -87,23 +99,17 @@ PuzzleReport checkPicture(const CellGrid& picture, int number, const std::string
             report.maxRuns = std::max(report.maxRuns, runs);
             report.totalRuns += runs;
             if (runs == 0)
-                report.problems.push_back(lineName(row, static_cast<int>(i) + 1) + " holds no ink");
+                report.addProblem(lineName(row, static_cast<int>(i) + 1) + " holds no ink");
             else if (runs > MaxRuns)
-                report.problems.push_back(lineName(row, static_cast<int>(i) + 1) + " has " +
-                                          std::to_string(runs) + " runs (at most " + std::to_string(MaxRuns) +
-                                          ")");
+                report.addProblem(lineName(row, static_cast<int>(i) + 1) + " has " + std::to_string(runs) +
+                                  " runs (at most " + std::to_string(MaxRuns) + ")");
         }
     }
 
     for (int r = 1; r <= report.rows; ++r)
         if (!scrambledRow(picture, r))
-            report.problems.push_back("row " + std::to_string(r) +
-                                      ": its scrambled form contains \"tolv\"; redraw the row");
-
-    // A picture far beyond the limits is refused for its size alone; solving it would only
-    // keep the author waiting.
-    if (report.rows > 2 * MaxRows || report.cols > 2 * MaxCols)
-        return report;
+            report.addProblem("row " + std::to_string(r) +
+                              ": its scrambled form contains \"tolv\"; redraw the row");
 
     const solver::Result solved = solver::solve(clues, limits);
     report.solved = true;
@@ -113,6 +119,8 @@ PuzzleReport checkPicture(const CellGrid& picture, int number, const std::string
     if (solved.verdict != solver::Verdict::LineSolvable) {
         std::string why =
             std::string("not solvable by line logic alone: ") + solver::verdictName(solved.verdict);
+        if (solved.verdict == solver::Verdict::GaveUp && !solved.problem.empty())
+            why += " (" + solved.problem + ")";
         // Point the artist at the region to redraw.
         int open = 0;
         std::string first;
@@ -129,10 +137,10 @@ PuzzleReport checkPicture(const CellGrid& picture, int number, const std::string
                         why += "; another solution differs at " + cellName(r, c);
                         found = 1;
                     }
-        report.problems.push_back(why);
+        report.addProblem(why);
     } else if (!(solved.solution == normalised(picture))) {
         // Cannot happen while clue derivation and the solver agree; worth a loud message if not.
-        report.problems.push_back("the solver found a picture different from the drawn one");
+        report.addProblem("the solver found a picture different from the drawn one");
     }
     return report;
 }

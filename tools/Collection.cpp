@@ -1,11 +1,10 @@
 // Writing and reading the scrambled collection.
 #include "tools/Collection.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "data/Cipher.h"
+#include "tools/InputFile.h"
 #include "tools/TextLines.h"
 
 namespace vemora::tools {
@@ -54,7 +53,8 @@ std::optional<std::string> packCollection(const std::vector<CellGrid>& pictures,
 }
 
 std::optional<std::vector<PackedPuzzle>> parseCollection(const std::string& bytes, const std::string& name,
-                                                         std::string& error)
+                                                         std::string& error,
+                                                         const std::function<bool()>& stop)
 {
     const std::vector<std::string> lines = textLines(bytes);
     auto fail = [&](size_t index, const std::string& what) { return lineError(error, name, index, what); };
@@ -81,8 +81,11 @@ std::optional<std::vector<PackedPuzzle>> parseCollection(const std::string& byte
 
         std::vector<std::string> rows;
         size_t j = i + 1;
-        for (; j < lines.size() && lines[j].find(Tolv) == std::string::npos; ++j)
+        for (; j < lines.size() && lines[j].find(Tolv) == std::string::npos; ++j) {
+            if (stop && j % 64 == 0 && stop())
+                return fail(j, "the time limit ran out while reading the file");
             rows.push_back(DeCod(lines[j]));
+        }
         if (rows.empty())
             return fail(i, "puzzle " + digits + " has no rows");
         const size_t width = rows[0].size();
@@ -112,16 +115,13 @@ std::optional<std::vector<PackedPuzzle>> parseCollection(const std::string& byte
     return puzzles;
 }
 
-std::optional<std::vector<PackedPuzzle>> readCollection(const std::filesystem::path& path, std::string& error)
+std::optional<std::vector<PackedPuzzle>> readCollection(const std::filesystem::path& path, std::string& error,
+                                                        const std::function<bool()>& stop)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path.string() + ": cannot be opened";
+    const auto bytes = readInputFile(path, error);
+    if (!bytes)
         return std::nullopt;
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return parseCollection(bytes.str(), path.string(), error);
+    return parseCollection(*bytes, path.string(), error, stop);
 }
 
 } // namespace vemora::tools

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,10 +27,13 @@ struct PackedPuzzle {
 
 // Reads every puzzle of a collection, in file order, by the game's rules (a puzzle's rows end at
 // the next line containing "tolv"; the first row fixes the width; longer rows are cut).
-// Fails with a message naming the line when the file breaks those rules.
-std::optional<std::vector<PackedPuzzle>> readCollection(const std::filesystem::path& path,
-                                                        std::string& error);
+// Fails with a message naming the line when the file breaks those rules, and with one that the
+// time limit ran out when `stop`, asked as the rows are read, says so. The file is read by
+// readInputFile.
+std::optional<std::vector<PackedPuzzle>> readCollection(const std::filesystem::path& path, std::string& error,
+                                                        const std::function<bool()>& stop = {});
 std::optional<std::vector<PackedPuzzle>> parseCollection(const std::string& bytes, const std::string& name,
-                                                         std::string& error);
+                                                         std::string& error,
+                                                         const std::function<bool()>& stop = {});
 
 } // namespace vemora::tools

@@ -17,6 +17,8 @@ namespace {
 // Far beyond any published puzzle; keeps a hostile file from exhausting memory.
 constexpr int MaxNonSide = 1000;
 
+constexpr const char* TimeRanOut = "the time limit ran out while reading the file";
+
 std::string trim(const std::string& s)
 {
     const auto first = s.find_first_not_of(" \t\r");
@@ -102,8 +104,10 @@ bool parseCount(const std::string& text, int& value)
     return true;
 }
 
-// "3a,2b,1" or "3 2 1"; "0" is a line without runs.
-bool parseRule(const std::string& text, NonLine& line)
+// "3a,2b,1" or "3 2 1"; "0" is a line without runs. More than `maxRuns` runs is refused as
+// soon as it is seen, so a hostile line cannot take memory for them.
+enum class Rule { Ok, Malformed, TooManyRuns };
+Rule parseRule(const std::string& text, NonLine& line, size_t maxRuns)
 {
     line.clear();
     std::string token;
@@ -116,23 +120,25 @@ bool parseRule(const std::string& text, NonLine& line)
         while (digits < token.size() && std::isdigit(static_cast<unsigned char>(token[digits])))
             ++digits;
         if (digits == 0 || digits > 6)
-            return false;
+            return Rule::Malformed;
         NonRun run;
         run.length = std::stoi(token.substr(0, digits));
         if (digits < token.size()) {
             const char letter = token[digits];
             if (!std::isalpha(static_cast<unsigned char>(letter)) || digits + 1 != token.size())
-                return false;
+                return Rule::Malformed;
             run.letter = letter;
         }
         if (run.length == 0) {
             if (run.letter != 0)
-                return false;
+                return Rule::Malformed;
             continue;
         }
+        if (line.size() == maxRuns)
+            return Rule::TooManyRuns;
         line.push_back(run);
     }
-    return true;
+    return Rule::Ok;
 }
 
 bool parseColour(std::string text, uint32_t& rgb)
@@ -152,7 +158,8 @@ bool parseColour(std::string text, uint32_t& rgb)
 
 } // namespace
 
-std::optional<NonPuzzle> parseNon(const std::string& text, const std::string& name, std::string& error)
+std::optional<NonPuzzle> parseNon(const std::string& text, const std::string& name, std::string& error,
+                                  const std::function<bool()>& stop)
 {
     std::vector<std::string> lines = textLines(text);
     for (std::string& line : lines)
@@ -161,8 +168,11 @@ std::optional<NonPuzzle> parseNon(const std::string& text, const std::string& na
 
     NonPuzzle puzzle;
     bool haveRows = false, haveColumns = false;
+    auto outOfTime = [&](size_t index) { return stop && index % 64 == 0 && stop(); };
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
+        if (outOfTime(i))
+            return fail(i, TimeRanOut);
         if (line.empty() || line[0] == '#')
             continue;
         std::istringstream words(line);
@@ -213,12 +223,24 @@ std::optional<NonPuzzle> parseNon(const std::string& text, const std::string& na
             }
             auto& target = rows ? puzzle.rows : puzzle.columns;
             target.clear();
+            // Runs of different colours may touch, so a line holds at most one run per cell.
+            const int cells = rows ? puzzle.width : puzzle.height;
+            const size_t maxRuns = static_cast<size_t>(cells > 0 ? cells : MaxNonSide);
             for (size_t t : use) {
+                if (outOfTime(t))
+                    return fail(t, TimeRanOut);
                 NonLine rule;
-                if (!parseRule(lines[t], rule))
-                    return fail(t, "\"" + lines[t] +
+                switch (parseRule(lines[t], rule, maxRuns)) {
+                case Rule::Ok:
+                    break;
+                case Rule::Malformed:
+                    return fail(t, "\"" + lines[t].substr(0, 80) + (lines[t].size() > 80 ? "..." : "") +
                                        "\" is no clue (numbers, each with an optional colour letter, "
                                        "separated by commas)");
+                case Rule::TooManyRuns:
+                    return fail(t, "the clue has more runs than the line's " + std::to_string(maxRuns) +
+                                       " cells can hold");
+                }
                 target.push_back(rule);
             }
             (rows ? haveRows : haveColumns) = true;

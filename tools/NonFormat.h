@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,8 +31,11 @@ struct NonPuzzle {
     std::map<char, uint32_t> colours; // colour character -> 0xRRGGBB from the "color" lines
 };
 
-// Parses a .non text; failures name the line.
-std::optional<NonPuzzle> parseNon(const std::string& text, const std::string& name, std::string& error);
+// Parses a .non text; failures name the line. A side beyond 1000 cells and a clue of more runs
+// than its line has cells are refused. `stop` is asked now and then; when it says so, parsing
+// ends as a failure that says the time limit ran out.
+std::optional<NonPuzzle> parseNon(const std::string& text, const std::string& name, std::string& error,
+                                  const std::function<bool()>& stop = {});
 
 // Which cell code stands for each colour character (0 for the default ink).
 using InkMap = std::map<char, uint8_t>;

@@ -1,10 +1,10 @@
 // Reading and writing the source pictures of the collection.
 #include "tools/PuzzleSource.h"
 
-#include <fstream>
-#include <sstream>
 #include <vector>
 
+#include "tools/Check.h"
+#include "tools/InputFile.h"
 #include "tools/TextLines.h"
 
 namespace vemora::tools {
@@ -80,7 +80,8 @@ std::string trim(const std::string& s)
 
 } // namespace
 
-std::optional<SourcePuzzle> parseSource(const std::string& text, const std::string& name, std::string& error)
+std::optional<SourcePuzzle> parseSource(const std::string& text, const std::string& name, std::string& error,
+                                        const std::function<bool()>& stop)
 {
     SourcePuzzle puzzle;
     puzzle.name = name;
@@ -138,9 +139,17 @@ std::optional<SourcePuzzle> parseSource(const std::string& text, const std::stri
         return fail(i == 0 ? 0 : i - 1, "no picture after the header");
 
     const size_t width = lines[i].size();
-    const int rows = static_cast<int>(end - i);
-    puzzle.picture.reset(rows, static_cast<int>(width), Cell::Blank);
-    for (size_t r = 0; r < static_cast<size_t>(rows); ++r) {
+    const size_t rows = end - i;
+    if (rows > static_cast<size_t>(MaxReadRows) || width > static_cast<size_t>(MaxReadCols))
+        return fail(width > static_cast<size_t>(MaxReadCols) ? i : i + MaxReadRows,
+                    "the picture is " + std::to_string(rows) + "x" + std::to_string(width) +
+                        ", far beyond the " + std::to_string(MaxRows) + "x" + std::to_string(MaxCols) +
+                        " a puzzle may have; the tool reads pictures of at most " +
+                        std::to_string(MaxReadRows) + "x" + std::to_string(MaxReadCols));
+    puzzle.picture.reset(static_cast<int>(rows), static_cast<int>(width), Cell::Blank);
+    for (size_t r = 0; r < rows; ++r) {
+        if (stop && stop())
+            return fail(i + r, "the time limit ran out while reading the file");
         const std::string& line = lines[i + r];
         if (line.size() != width)
             return fail(i + r, "picture row is " + std::to_string(line.size()) +
@@ -156,16 +165,13 @@ std::optional<SourcePuzzle> parseSource(const std::string& text, const std::stri
     return puzzle;
 }
 
-std::optional<SourcePuzzle> readSourceFile(const std::filesystem::path& path, std::string& error)
+std::optional<SourcePuzzle> readSourceFile(const std::filesystem::path& path, std::string& error,
+                                           const std::function<bool()>& stop)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path.string() + ": cannot be opened";
+    const auto text = readInputFile(path, error);
+    if (!text)
         return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseSource(text.str(), path.string(), error);
+    return parseSource(*text, path.string(), error, stop);
 }
 
 std::string sourceText(const SourcePuzzle& puzzle)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,9 +29,14 @@ int codeOfChar(char c);
 int numberFromFileName(const std::string& fileName);
 
 // Parses the text of one source file. On failure returns nothing and sets `error` to
-// "NAME:LINE: what is wrong".
-std::optional<SourcePuzzle> parseSource(const std::string& text, const std::string& name, std::string& error);
-std::optional<SourcePuzzle> readSourceFile(const std::filesystem::path& path, std::string& error);
+// "NAME:LINE: what is wrong". A picture beyond MaxReadRows x MaxReadCols is refused before it
+// is stored. `stop` is asked as the rows are read; when it says so, reading fails with a message
+// that the time limit ran out.
+std::optional<SourcePuzzle> parseSource(const std::string& text, const std::string& name, std::string& error,
+                                        const std::function<bool()>& stop = {});
+// The same for a file, which readInputFile reads.
+std::optional<SourcePuzzle> readSourceFile(const std::filesystem::path& path, std::string& error,
+                                           const std::function<bool()>& stop = {});
 
 // The text of a source file for a puzzle.
 std::string sourceText(const SourcePuzzle& puzzle);

@@ -7,18 +7,23 @@
 #include <cstdio>
 #include <fstream>
 #include <iomanip>
+#include <limits>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <sstream>
 
+#include "data/LineReader.h"
 #include "data/PuzzleFiles.h"
 #include "results/FileReplace.h"
+#include "results/Repair.h"
 #include "results/Results.h"
 #include "solver/Generator.h"
 #include "solver/Solver.h"
 #include "tools/Check.h"
 #include "tools/Collection.h"
+#include "tools/Deadline.h"
+#include "tools/InputFile.h"
 #include "tools/NonFormat.h"
 #include "tools/PuzzleSource.h"
 
@@ -33,25 +38,26 @@ constexpr const char* Usage = R"(Usage: vemora-puzzles COMMAND [ARGUMENTS]
 Builds and checks the puzzle collection of Vemora and solves nonograms.
 
 Commands:
-  pack SOURCE... -o FILE
+  pack SOURCE... -o FILE [--time-limit SECONDS]
       Builds the collection FILE (normally Vemora.dat) from source pictures. A SOURCE is a
       puzzle file NNN-slug.txt or a folder holding them; puzzles are numbered by NNN, which must
       run from 1 without gaps. Refuses, naming puzzle and line, any puzzle that breaks a rule.
-  check [FILE...]
+  check [FILE...] [--time-limit SECONDS]
       Checks a collection (Vemora.dat) or source pictures (files or folders) and prints per
       puzzle its number, size, colours, runs, the solver's verdict and its difficulty. Exits
       with 1 when any rule breaks. Without FILE it checks Vemora.dat beside this program.
+      Reading and solving one puzzle may take 3 seconds; past that its verdict is "gave up".
   show N [--json] [--dat FILE]
       Prints puzzle N of the collection (default: Vemora.dat beside this program): its picture
       and clues. With --json exactly one JSON object: number, rows, cols, colour, picture
       (rows of cell codes, empty as 1), row_clues and col_clues ([length, code] per run).
-  solve FILE.non
+  solve FILE.non [--time-limit SECONDS]
       Solves a puzzle given as clues in the .non format and prints the verdict, the solution
-      and the time taken.
-  import FILE.non [-o OUT]
+      and the time taken. Gives up after 10 seconds, reading the file included.
+  import FILE.non [-o OUT] [--time-limit SECONDS]
       Turns a .non puzzle with a goal (or a unique solution) into a source picture, keeping its
       title, author and licence; writes OUT or prints it. Refuses a puzzle that breaks a rule
-      of the collection, saying which.
+      of the collection, saying which, and one the solver gives up on within 10 seconds.
   generate --size ROWSxCOLS [--inks N] [--difficulty line|deep] [--seed S] -o FILE
       Makes a random puzzle of 5 to 50 rows and columns, black and white (N 1, the default) or
       in N inks (2 to 5) of black, red, yellow, green and blue, that the solver proves to have
@@ -63,8 +69,19 @@ Commands:
       Prints every table of a results file (default: Vemora.res beside this program): per
       puzzle its places with name and time, and whether each password is stored hashed.
       Exits with 1 when a table line is damaged.
+  results --repair [FILE]
+      Moves the table lines the game reads as damaged out of the results file (default:
+      Vemora.res beside this program) into FILE.damaged beside it, after what that file
+      already holds, and rewrites the results file without them, under the lock the game
+      takes. Prints each line moved (its puzzle and line number), or "nothing to repair".
+      The game then records results for those puzzles again.
   help
       Prints this text. Every command also accepts --help.
+
+--time-limit SECONDS (such as 30 or 0.5) sets the time of solve and import, or of each puzzle
+of check and pack. Past it the verdict is "gave up", in whichever step the work was. Input
+files larger than 32 MB and source pictures beyond 80x100 are refused unread; check and pack
+list at most 10 problems per puzzle and count the rest.
 
 Rules of the collection: at most 40 rows and 50 columns; puzzles 1 and 2 carry the game's
 watermark inside their grid, so puzzle 1 has at least 23 rows by 20 columns and puzzle 2 at
@@ -78,14 +95,68 @@ struct Failure {
     std::string message;
 };
 
+// A person waits for solve and import; check and pack give each puzzle a modest time, since the
+// verdict of a failing one only explains the failure.
+constexpr std::chrono::microseconds SolveTime = std::chrono::seconds(10);
+constexpr std::chrono::microseconds PuzzleTime = std::chrono::seconds(3);
+constexpr std::chrono::microseconds LongestTime = std::chrono::hours(24);
+
+// Takes "--time-limit SECONDS" out of `args`; `fallback` when it is not there.
+std::chrono::microseconds takeTimeLimit(std::vector<std::string>& args, const std::string& command,
+                                        std::chrono::microseconds fallback)
+{
+    const auto at = std::find(args.begin(), args.end(), "--time-limit");
+    if (at == args.end())
+        return fallback;
+    if (at + 1 == args.end())
+        throw Failure{command + ": --time-limit needs a number of seconds"};
+    const std::string text = *(at + 1);
+    args.erase(at, at + 2);
+    const auto refuse = [&] {
+        return Failure{command + ": --time-limit \"" + text +
+                       "\" is not a number of seconds from 0.000001 to 86400, such as 30 or 0.5"};
+    };
+    const size_t dot = text.find('.');
+    const std::string whole = text.substr(0, dot);
+    const std::string fraction = dot == std::string::npos ? "" : text.substr(dot + 1);
+    const auto digits = [](const std::string& t) {
+        return t.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (whole.empty() || whole.size() > 5 || fraction.size() > 6 || !digits(whole) || !digits(fraction) ||
+        (dot != std::string::npos && fraction.empty()))
+        throw refuse();
+    long long micros = std::stoll(whole) * 1000000;
+    long long scale = 100000;
+    for (const char c : fraction) {
+        micros += (c - '0') * scale;
+        scale /= 10;
+    }
+    if (micros <= 0 || std::chrono::microseconds(micros) > LongestTime)
+        throw refuse();
+    return std::chrono::microseconds(micros);
+}
+
+// The bytes of an input file, or the failure that says why it cannot be read.
 std::string readFile(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw Failure{path.string() + ": cannot be opened"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string error;
+    auto bytes = readInputFile(path, error);
+    if (!bytes)
+        throw Failure{error};
+    return std::move(*bytes);
+}
+
+// How a report names its puzzle.
+std::string puzzleName(int number, const std::string& title)
+{
+    if (number > 0)
+        return "puzzle " + std::to_string(number);
+    return title.empty() ? std::string("this puzzle") : "\"" + title + "\"";
+}
+
+std::string moreProblems(long long count, const std::string& where)
+{
+    return "\u2026 and " + std::to_string(count) + " more problem" + (count == 1 ? "" : "s") + " in " + where;
 }
 
 bool isSourceName(const fs::path& path)
@@ -93,29 +164,38 @@ bool isSourceName(const fs::path& path)
     return path.extension() == ".txt" && numberFromFileName(path.filename().string()) > 0;
 }
 
-// Source files named on the command line, folders expanded to their NNN-slug.txt files.
-std::vector<SourcePuzzle> loadSources(const std::vector<std::string>& args)
+// Source files named on the command line, folders expanded to their NNN-slug.txt files. Each
+// file is read within `limit`.
+std::vector<SourcePuzzle> loadSources(const std::vector<std::string>& args, std::chrono::microseconds limit)
 {
     std::vector<fs::path> files;
     for (const std::string& arg : args) {
         std::error_code ec;
-        if (fs::is_directory(arg, ec)) {
-            std::vector<fs::path> found;
-            for (const auto& entry : fs::directory_iterator(arg, ec))
-                if (entry.is_regular_file() && isSourceName(entry.path()))
-                    found.push_back(entry.path());
-            std::sort(found.begin(), found.end());
-            files.insert(files.end(), found.begin(), found.end());
-        } else {
+        if (!fs::is_directory(arg, ec)) {
             files.emplace_back(arg);
+            continue;
         }
+        std::vector<fs::path> found;
+        fs::directory_iterator entries(arg, ec);
+        for (; !ec && entries != fs::directory_iterator(); entries.increment(ec)) {
+            std::error_code typeError;
+            if (entries->is_regular_file(typeError) && isSourceName(entries->path()))
+                found.push_back(entries->path());
+        }
+        if (ec)
+            throw Failure{arg + ": cannot be read: " + ec.message()};
+        if (found.empty())
+            throw Failure{arg + ": is a folder without source pictures (NNN-slug.txt)"};
+        std::sort(found.begin(), found.end());
+        files.insert(files.end(), found.begin(), found.end());
     }
     std::vector<SourcePuzzle> puzzles;
     for (const fs::path& file : files) {
         std::string error;
-        auto puzzle = readSourceFile(file, error);
+        const Deadline deadline(limit);
+        auto puzzle = readSourceFile(file, error, deadline.stop());
         if (!puzzle)
-            throw Failure{error};
+            throw Failure{error + (deadline.passed() ? " (limit " + deadline.text() + ")" : "")};
         puzzles.push_back(std::move(*puzzle));
     }
     return puzzles;
@@ -174,20 +254,33 @@ void printReport(std::ostream& out, const PuzzleReport& r)
         << (r.title.empty() ? "-" : r.title) << "\n";
     for (const std::string& problem : r.problems)
         out << "     ! " << problem << "\n";
+    if (r.unlisted > 0)
+        out << "     ! " << moreProblems(r.unlisted, puzzleName(r.number, r.title)) << "\n";
 }
 
-// Failing puzzles get a modest search budget: the verdict only explains the failure.
-solver::Limits checkLimits()
+// Failing puzzles get a modest search budget: the verdict only explains the failure. The time
+// counts from this call, and `also` (when given) may end the work sooner.
+solver::Limits checkLimits(std::chrono::microseconds limit, const std::function<bool()>& also = {})
 {
     solver::Limits limits;
     limits.maxNodes = 20000;
-    limits.maxTime = std::chrono::milliseconds(3000);
+    limits.stop = [stop = Deadline(limit).stop(), also] { return stop() || (also && also()); };
     return limits;
 }
 
-PuzzleReport checkSource(const SourcePuzzle& p)
+PuzzleReport checkSource(const SourcePuzzle& p, std::chrono::microseconds limit)
 {
-    return checkPicture(p.picture, p.number, p.title, checkLimits());
+    return checkPicture(p.picture, p.number, p.title, checkLimits(limit));
+}
+
+// Lines of problems as printed: at most MaxListedProblems, then how many more.
+std::vector<std::string> listed(const std::vector<std::string>& problems, const std::string& where)
+{
+    if (problems.size() <= MaxListedProblems)
+        return problems;
+    std::vector<std::string> out(problems.begin(), problems.begin() + MaxListedProblems);
+    out.push_back(moreProblems(static_cast<long long>(problems.size() - MaxListedProblems), where));
+    return out;
 }
 
 bool isCollectionFile(const fs::path& path)
@@ -199,6 +292,7 @@ int commandCheck(const std::vector<std::string>& args, std::ostream& out, std::o
                  const fs::path& programDir)
 {
     std::vector<std::string> paths = args;
+    const auto limit = takeTimeLimit(paths, "check", PuzzleTime);
     if (paths.empty())
         paths.push_back((programDir / CollectionFileName).string());
 
@@ -211,17 +305,18 @@ int commandCheck(const std::vector<std::string>& args, std::ostream& out, std::o
             continue;
         }
         std::string error;
-        auto puzzles = readCollection(path, error);
+        const Deadline deadline(limit);
+        auto puzzles = readCollection(path, error, deadline.stop());
         if (!puzzles)
-            throw Failure{error};
+            throw Failure{error + (deadline.passed() ? " (limit " + deadline.text() + ")" : "")};
         for (const PackedPuzzle& p : *puzzles)
-            reports.push_back(checkPicture(p.picture, p.number, "", checkLimits()));
+            reports.push_back(checkPicture(p.picture, p.number, "", checkLimits(limit)));
     }
     if (!sourceArgs.empty()) {
-        const auto sources = loadSources(sourceArgs);
-        general = numberingProblems(sources, sources.size() > 1);
+        const auto sources = loadSources(sourceArgs, limit);
+        general = listed(numberingProblems(sources, sources.size() > 1), "the numbering");
         for (const SourcePuzzle& p : sources)
-            reports.push_back(checkSource(p));
+            reports.push_back(checkSource(p, limit));
     }
     if (reports.empty())
         throw Failure{"no puzzles to check"};
@@ -247,8 +342,9 @@ int commandCheck(const std::vector<std::string>& args, std::ostream& out, std::o
     return 1;
 }
 
-int commandPack(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int commandPack(std::vector<std::string> args, std::ostream& out, std::ostream& err)
 {
+    const auto limit = takeTimeLimit(args, "pack", PuzzleTime);
     std::vector<std::string> sources;
     std::string output;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -265,19 +361,26 @@ int commandPack(const std::vector<std::string>& args, std::ostream& out, std::os
     if (sources.empty())
         throw Failure{"pack: name the source pictures (files or folders)"};
 
-    auto puzzles = loadSources(sources);
-    std::vector<std::string> problems = numberingProblems(puzzles, true);
+    auto puzzles = loadSources(sources, limit);
+    const std::vector<std::string> numbering = numberingProblems(puzzles, true);
+    long long count = static_cast<long long>(numbering.size());
+    std::vector<std::string> problems = listed(numbering, "the numbering");
     std::sort(puzzles.begin(), puzzles.end(),
               [](const SourcePuzzle& a, const SourcePuzzle& b) { return a.number < b.number; });
     for (const SourcePuzzle& p : puzzles) {
-        const PuzzleReport report = checkSource(p);
+        const PuzzleReport report = checkSource(p, limit);
+        const std::string where = p.name + ": puzzle " + std::to_string(p.number) + ": ";
         for (const std::string& problem : report.problems)
-            problems.push_back(p.name + ": puzzle " + std::to_string(p.number) + ": " + problem);
+            problems.push_back(where + problem);
+        if (report.unlisted > 0)
+            problems.push_back(p.name + ": " + moreProblems(report.unlisted, puzzleName(p.number, p.title)));
+        count += report.problemCount();
     }
     if (!problems.empty()) {
         for (const std::string& problem : problems)
             err << "vemora-puzzles: pack: " << problem << "\n";
-        err << "vemora-puzzles: pack: nothing written; " << problems.size() << " problems\n";
+        err << "vemora-puzzles: pack: nothing written; " << count
+            << (count == 1 ? " problem\n" : " problems\n");
         return 1;
     }
     std::vector<CellGrid> pictures;
@@ -394,45 +497,62 @@ int commandShow(const std::vector<std::string>& args, std::ostream& out, const f
     return 0;
 }
 
-NonPuzzle loadNon(const std::string& path)
+// A .non puzzle read and parsed within `deadline`; nothing when the time ran out first.
+std::optional<NonPuzzle> loadNon(const std::string& path, const Deadline& deadline)
 {
     std::string error;
-    auto puzzle = parseNon(readFile(path), path, error);
+    auto puzzle = parseNon(readFile(path), path, error, deadline.stop());
+    if (!puzzle && deadline.passed())
+        return std::nullopt;
     if (!puzzle)
         throw Failure{error};
-    return *puzzle;
+    return puzzle;
 }
 
-int commandSolve(const std::vector<std::string>& args, std::ostream& out)
+std::string elapsedText(std::chrono::steady_clock::time_point start, const Deadline& deadline)
 {
-    if (args.size() != 1)
-        throw Failure{"solve: give exactly one .non file"};
-    const NonPuzzle puzzle = loadNon(args[0]);
-    std::string error;
-    const auto inks = solvingInks(puzzle, error);
-    if (!inks)
-        throw Failure{"solve: " + args[0] + ": " + error};
-    const solver::Clues clues = nonClues(puzzle, *inks);
-
-    // A person waits for this answer: past ten seconds the verdict is "gave up".
-    solver::Limits limits;
-    limits.maxTime = std::chrono::milliseconds(10000);
-    const auto start = std::chrono::steady_clock::now();
-    const solver::Result result = solver::solve(clues, limits);
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    char time[32];
+    std::snprintf(time, sizeof time, "%.3f", ms);
+    return std::string(time) + " ms (limit " + deadline.text() + ")";
+}
 
-    if (!puzzle.title.empty())
-        out << "Title: " << puzzle.title << "\n";
-    out << "Size: " << puzzle.height << " rows, " << puzzle.width << " columns\n";
+int commandSolve(std::vector<std::string> args, std::ostream& out)
+{
+    // A person waits for this answer: past the limit the verdict is "gave up", in whichever step
+    // the work was, reading the file included.
+    const auto limit = takeTimeLimit(args, "solve", SolveTime);
+    if (args.size() != 1)
+        throw Failure{"solve: give exactly one .non file"};
+    const auto start = std::chrono::steady_clock::now();
+    const Deadline deadline(limit);
+    const auto puzzle = loadNon(args[0], deadline);
+    if (!puzzle) {
+        out << "Verdict: " << solver::verdictName(solver::Verdict::GaveUp) << "\n"
+            << "Problem: the time limit ran out while reading the file\n"
+            << "Time: " << elapsedText(start, deadline) << "\n";
+        return 0;
+    }
+    std::string error;
+    const auto inks = solvingInks(*puzzle, error);
+    if (!inks)
+        throw Failure{"solve: " + args[0] + ": " + error};
+    const solver::Clues clues = nonClues(*puzzle, *inks);
+
+    solver::Limits limits;
+    limits.stop = deadline.stop();
+    const solver::Result result = solver::solve(clues, limits);
+
+    if (!puzzle->title.empty())
+        out << "Title: " << puzzle->title << "\n";
+    out << "Size: " << puzzle->height << " rows, " << puzzle->width << " columns\n";
     out << "Verdict: " << solver::verdictName(result.verdict) << "\n";
     if (!result.problem.empty())
         out << "Problem: " << result.problem << "\n";
     out << "Line passes: " << result.stats.linePasses << ", line solves: " << result.stats.lineSolves
         << ", decisions: " << result.stats.probes << ", conflicts: " << result.stats.nodes << "\n";
-    char time[32];
-    std::snprintf(time, sizeof time, "%.3f", ms);
-    out << "Time: " << time << " ms\n";
+    out << "Time: " << elapsedText(start, deadline) << "\n";
     if (result.solution.rows() > 0) {
         out << "\nSolution:\n" << nonPictureText(result.solution, *inks);
         if (result.verdict == solver::Verdict::Multiple)
@@ -440,8 +560,8 @@ int commandSolve(const std::vector<std::string>& args, std::ostream& out)
     } else if (result.lineLogic.rows() > 0 && result.verdict == solver::Verdict::GaveUp) {
         out << "\nFixed by line logic ('?' open):\n" << nonPictureText(result.lineLogic, *inks);
     }
-    if (!puzzle.goal.empty() && result.solution.rows() > 0) {
-        const auto goal = nonGoal(puzzle, *inks, error);
+    if (!puzzle->goal.empty() && result.solution.rows() > 0) {
+        const auto goal = nonGoal(*puzzle, *inks, error);
         out << "\nGoal: "
             << (!goal                      ? "unreadable (" + error + ")"
                 : *goal == result.solution ? std::string("matches the solution")
@@ -451,8 +571,9 @@ int commandSolve(const std::vector<std::string>& args, std::ostream& out)
     return 0;
 }
 
-int commandImport(const std::vector<std::string>& args, std::ostream& out)
+int commandImport(std::vector<std::string> args, std::ostream& out)
 {
+    const auto limit = takeTimeLimit(args, "import", SolveTime);
     std::string input, output;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "-o") {
@@ -467,8 +588,12 @@ int commandImport(const std::vector<std::string>& args, std::ostream& out)
     }
     if (input.empty())
         throw Failure{"import: give the .non file to import"};
-    const NonPuzzle puzzle = loadNon(input);
     auto refuse = [&](const std::string& why) { return Failure{"import: " + input + ": refused: " + why}; };
+    const Deadline deadline(limit);
+    const auto read = loadNon(input, deadline);
+    if (!read)
+        throw refuse("the time limit of " + deadline.text() + " ran out while reading it");
+    const NonPuzzle& puzzle = *read;
 
     if (puzzle.license.empty())
         throw refuse("it names no licence; only freely licensed puzzles can join the collection");
@@ -490,13 +615,20 @@ int commandImport(const std::vector<std::string>& args, std::ostream& out)
             throw refuse("its goal does not match its clues");
         picture = *goal;
     } else {
-        const solver::Result result = solver::solve(clues);
+        solver::Limits limits;
+        limits.stop = deadline.stop();
+        const solver::Result result = solver::solve(clues, limits);
+        if (result.verdict == solver::Verdict::GaveUp)
+            throw refuse("it has no goal, and the solver gave up on its clues: " +
+                         (result.problem.empty() ? std::string("its budget ran out") : result.problem) +
+                         " (limit " + deadline.text() + ")");
         if (result.verdict != solver::Verdict::LineSolvable && result.verdict != solver::Verdict::NeedsSearch)
             throw refuse(std::string("it has no goal and its clues give ") +
                          solver::verdictName(result.verdict));
         picture = result.solution;
     }
-    const PuzzleReport report = checkPicture(picture, 0, puzzle.title, checkLimits());
+    const PuzzleReport report =
+        checkPicture(picture, 0, puzzle.title, checkLimits(std::min(PuzzleTime, limit), deadline.stop()));
     if (!report.ok()) {
         std::string why;
         for (const std::string& problem : report.problems)
@@ -639,24 +771,76 @@ bool looksHashed(const std::string& password)
     return password.rfind("$argon2id$", 0) == 0;
 }
 
-int commandResults(const std::vector<std::string>& args, std::ostream& out, const fs::path& programDir)
+// Why a results file cannot be read, in a user's terms.
+std::string unreadable(const fs::path& path)
 {
+    std::error_code ec;
+    if (fs::is_directory(path, ec))
+        return path.string() + ": is a folder, not a file";
+    return path.string() + ": cannot be read";
+}
+
+int commandRepair(const fs::path& path, std::ostream& out, std::ostream& err)
+{
+    const RepairResult repair = repairResults(path);
+    const std::string damaged = damagedFileFor(path).string();
+    switch (repair.status) {
+    case RepairStatus::Missing:
+        throw Failure{"results: " + path.string() + ": no such file"};
+    case RepairStatus::Unreadable:
+        throw Failure{"results: " + unreadable(repair.file) + "; nothing changed"};
+    case RepairStatus::LockFailed:
+        throw Failure{"results: " + repair.file.string() +
+                      ": cannot take the lock of the results file (a running game may be recording a "
+                      "result, or the folder is read-only); nothing changed"};
+    case RepairStatus::WriteFailed:
+        if (repair.file == path)
+            throw Failure{"results: " + path.string() +
+                          ": cannot be written; it is as it was, and its damaged "
+                          "lines are kept in " +
+                          damaged + " as well"};
+        throw Failure{"results: " + repair.file.string() + ": cannot be written; nothing changed"};
+    case RepairStatus::Clean:
+        out << "Nothing to repair in " << path.string() << "\n";
+        break;
+    case RepairStatus::Repaired:
+        for (const MovedLine& line : repair.moved)
+            out << "Moved " << line.id << " (line " << line.lineNumber << ") to " << damaged << "\n";
+        break;
+    }
+    for (const size_t line : repair.strayLines)
+        err << "vemora-puzzles: results: " << path.string() << ":" << line
+            << ": holds \"tolv\" but is no table line, so it was left; the overall ranking reads it as "
+               "damaged until it is removed\n";
+    return repair.strayLines.empty() ? 0 : 1;
+}
+
+int commandResults(std::vector<std::string> args, std::ostream& out, std::ostream& err,
+                   const fs::path& programDir)
+{
+    const auto repair = std::find(args.begin(), args.end(), "--repair");
+    const bool repairing = repair != args.end();
+    if (repairing)
+        args.erase(repair);
     if (args.size() > 1)
         throw Failure{"results: give at most one results file"};
     const fs::path path = args.empty() ? programDir / ResultsFileName : fs::path(args[0]);
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw Failure{"results: " + path.string() + ": cannot be opened"};
-    std::string line;
+    if (repairing)
+        return commandRepair(path, out, err);
+
+    std::string error;
+    const auto bytes = readInputFile(path, error, std::numeric_limits<std::uintmax_t>::max());
+    if (!bytes)
+        throw Failure{"results: " + error};
+    LineReader lines(*bytes);
+    std::string_view line;
     bool damaged = false;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.find("tolv") == std::string::npos)
+    while (lines.next(line)) {
+        if (line.find("tolv") == std::string_view::npos)
             continue;
         const DecodedLine decoded = DecodeTop(line);
         if (!decoded.ok) {
-            out << line.substr(0, line.find('|')) << ": damaged\n";
+            out << line.substr(0, std::min<size_t>(line.find('|'), 40)) << ": damaged\n";
             damaged = true;
             continue;
         }
@@ -667,6 +851,9 @@ int commandResults(const std::vector<std::string>& args, std::ostream& out, cons
                 << "  password " << (looksHashed(e.password) ? "hashed" : "plain") << "\n";
         }
     }
+    if (damaged)
+        err << "vemora-puzzles: results: " << path.string()
+            << " has damaged table lines; \"vemora-puzzles results --repair\" moves them aside\n";
     return damaged ? 1 : 0;
 }
 
@@ -700,7 +887,7 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         if (command == "generate")
             return commandGenerate(rest, out);
         if (command == "results")
-            return commandResults(rest, out, programDir);
+            return commandResults(rest, out, err, programDir);
         err << "vemora-puzzles: unknown command \"" << command << "\"; try vemora-puzzles --help\n";
         return 2;
     } catch (const Failure& failure) {

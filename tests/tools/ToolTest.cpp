@@ -269,7 +269,7 @@ TEST_F(toolsCli, ErrorsAreOneLineAndHelpNamesEveryCommand)
         {{"show"}, "vemora-puzzles: show: give the puzzle number, a whole number from 1\n"},
         {{"frobnicate"}, "vemora-puzzles: unknown command \"frobnicate\"; try vemora-puzzles --help\n"},
         {{"check", (dir / "none.dat").string()},
-         "vemora-puzzles: " + (dir / "none.dat").string() + ": cannot be opened\n"},
+         "vemora-puzzles: " + (dir / "none.dat").string() + ": no such file\n"},
     };
     for (const auto& [args, message] : cases) {
         const Outcome run = tool(args);
