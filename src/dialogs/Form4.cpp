@@ -55,8 +55,7 @@ void Form4::Form_Load()
     SettingsStore& s = app_.platform().settings();
     if (s.readNumber(Keys::LengDialog, 1) == 0) {
         hide();
-        if (app_.loadSelection())
-            app_.showSelection(false);
+        handOver(app_);
         return;
     }
     chooseLanguage(app_.state(), s.readNumber(Keys::Leng, 3));
@@ -79,8 +78,15 @@ void Form4::Command1_Click(int)
 {
     hide();
     app_.platform().settings().SaveSetting(Keys::LengDialog, Check1->isChecked() ? "1" : "0");
-    if (app_.loadSelection())
-        app_.showSelection(false);
+    handOver(app_);
+}
+
+void Form4::handOver(GameFlow& app)
+{
+    // The selection dialog unloads this dialog, and a message it shows while loading lets the
+    // deletion run: from here on only `app`, never this dialog.
+    if (app.loadSelection())
+        app.showSelection(false);
 }
 
 bool Form4::eventFilter(QObject* watched, QEvent* event)

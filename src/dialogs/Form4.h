@@ -33,6 +33,9 @@ protected:
     void reject() override { close(); }
 
 private:
+    // Loads and shows the selection dialog. Static: this dialog may be deleted on the way.
+    static void handOver(GameFlow& app);
+
     GameFlow& app_;
 };
 

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -126,8 +127,12 @@ bool kros_run::Form_Load()
         }
         LoadAborted = false;
         std::string number;
-        const LoadResult r = app_.loadPuzzleFile(pathFromCommandLine(commandLine), &number, this);
-        if (r.ok() || app_.ended())
+        // A puzzle that opens unloads this dialog, and a message the main window shows on the way
+        // lets the deletion run: after the load, `app` is read before anything of this dialog.
+        GameFlow& app = app_;
+        const QPointer<kros_run> self(this);
+        const LoadResult r = app.loadPuzzleFile(pathFromCommandLine(commandLine), &number, this);
+        if (r.ok() || app.ended() || !self)
             return false;
         if (r.status == LoadStatus::Aborted)
             LoadAborted = true;

@@ -122,3 +122,26 @@ start_wm() {
     done
     fail "the window manager did not start within 30 s: $(cat "${1:-/dev/null}")"
 }
+
+# wait_focus ID [SECONDS]: asks the window manager to give window ID the keyboard, and waits until
+# it has it, so that the keys sent next reach that window and no other.
+wait_focus() {
+    local tries=$((${2:-10} * 20)) i
+    for ((i = 0; i < tries; i++)); do
+        # Asked again now and then: a request made while the window was still being mapped is lost.
+        if ((i % 20 == 0)); then xdotool windowactivate "$1" >/dev/null 2>&1 || true; fi
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "window $1 did not get the keyboard within ${2:-10} s (it is with $(xdotool getwindowfocus 2>/dev/null || echo none))"
+}
+
+# status_text STATUS: a process's exit status in words; a status above 128 is the shell's way of
+# saying that a signal ended the process.
+status_text() {
+    if (($1 > 128)); then
+        echo "signal $(($1 - 128)) (SIG$(kill -l $(($1 - 128)) 2>/dev/null || echo '?'))"
+    else
+        echo "exit status $1"
+    fi
+}
