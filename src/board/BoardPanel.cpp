@@ -134,11 +134,15 @@ void BoardPanel::Form_MouseDown(int Button, int Shift, double X, double Y)
     }
     if (marking_.isGridPress(X, Y)) {
         emit gridPressed();
+        // Read before the press paints it: a drag is undone whole, its pressed cell included.
+        const bool erase = (Shift & Modifiers::Ctrl) != 0;
+        const Color before = marking_.previousColor(pressAnchor(X), pressAnchor(Y), !erase);
         if (marking_.gridPress(Button, Shift, X, Y))
             emit lineOperationDone();
         // A real press may go on as a drag along its row or column.
         if (!releasingDrag_ && Button != 0)
-            drag_ = {true, Button, Shift, pressAnchor(X), pressAnchor(Y), pressAnchor(X), pressAnchor(Y)};
+            drag_ = {true,           Button,         Shift,          pressAnchor(X),
+                     pressAnchor(Y), pressAnchor(X), pressAnchor(Y), before};
     }
     if (marking_.rowCluePress(Button, X, Y) || marking_.colCluePress(Button, X, Y))
         return;
@@ -147,6 +151,8 @@ void BoardPanel::Form_MouseDown(int Button, int Shift, double X, double Y)
 
 void BoardPanel::solvedTest()
 {
+    if (authoring_)
+        return;
     FlagEnd = isSolved(m_);
     if (FlagEnd)
         emit solvedNow();
@@ -394,8 +400,16 @@ void BoardPanel::Form_MouseUp(int Button, int, double X, double Y)
     // As if the cell under the pointer were pressed now with Shift added: the line rules, one undo
     // record and the solved test all follow.
     releasingDrag_ = true;
+    const std::vector<UndoEntry> earlier = marking_.UndoList;
     Form_MouseDown(d.button, d.shift | Modifiers::Shift, d.targetX + 4, d.targetY + 4);
     releasingDrag_ = false;
+    // The line's record gives the pressed cell the colour of its own press; one undo takes back the
+    // whole gesture, so it gets the colour from before the press. A press that was itself a Shift
+    // line keeps its record as the line rules made it.
+    if ((d.shift & Modifiers::Shift) == 0 && marking_.UndoList != earlier)
+        for (UndoEntry& e : marking_.UndoList)
+            if (e.x == d.x && e.y == d.y)
+                e.color = d.pressedBefore;
 }
 
 void BoardPanel::hideReadouts()

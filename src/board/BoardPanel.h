@@ -80,7 +80,12 @@ public:
     // KeyCode: letters are their capital's code, keypad digits 96 to 105, other keys Qt's code.
     void Form_KeyDown(int KeyCode, int Shift);
     // Sets FlagEnd when Board matches the picture; a solved board is announced by `solvedNow`.
+    // Never while authoring.
     void solvedTest();
+    // A picture being drawn (a new picture, or the marks made the picture) is no puzzle to solve:
+    // the solved test and the results stay off for it.
+    void setAuthoring(bool on) { authoring_ = on; }
+    bool authoring() const { return authoring_; }
     // Puts back the last line operation.
     void Undo() { marking_.Undo(); }
     // The pointer left the board for a control: the readouts hide.
@@ -123,6 +128,7 @@ private:
         int y = 0;
         int targetX = 0;
         int targetY = 0;
+        Color pressedBefore = 0; // the pressed cell's colour before the press, for the undo
     };
     void followDrag(double X, double Y);
     void endDrag();
@@ -144,6 +150,7 @@ private:
     QLabel* hintBubble_ = nullptr;   // the hint's words, a window of its own
     long LoadTime = 0;               // clock base of a puzzle loaded without a start time
     bool FlagEnd = false;            // the board matches the picture
+    bool authoring_ = false;         // drawing a picture: nothing to solve
     QString KeyBuf;                  // the last four keypad digits typed with Ctrl and Alt
     bool absolute_ = false;
     bool relative_ = false;

@@ -94,6 +94,10 @@ Entry tableEntry(MessageId id)
                  "Impossible d'écrire le fichier '%1'. Le fichier précédent de ce nom n'a pas changé.",
                  "Die Datei '%1' konnte nicht geschrieben werden. Eine frühere Datei dieses Namens bleibt "
                  "unverändert."}};
+    case MessageId::ReplaceExisting:
+        return {{"Файл '%1' уже существует. Заменить его?", "Файл '%1' вже існує. Замінити його?",
+                 "The file '%1' already exists. Replace it?", "Le fichier '%1' existe déjà. Le remplacer ?",
+                 "Die Datei '%1' existiert bereits. Soll sie ersetzt werden?"}};
     case MessageId::NotACollection:
         return {{"Файл '%1' не является файлом головоломок: в нём нет последней строки 'tolvend'.",
                  "Файл '%1' не є файлом головоломок: у ньому немає останнього рядка 'tolvend'.",

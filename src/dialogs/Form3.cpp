@@ -235,7 +235,11 @@ void Form3::closeEvent(QCloseEvent* event)
 {
     event->accept();
     app_.setMainWindowEnabled(true);
-    app_.bringMainWindowForward();
+    // A main window hidden meanwhile (the new-puzzle dialog is open) stays hidden.
+    if (QWidget* main = app_.mainWindowWidget(); main && main->isVisible()) {
+        main->raise();
+        main->activateWindow();
+    }
 }
 
 } // namespace vemora

@@ -97,23 +97,29 @@ void frmAbout::Form_Load()
 
 void frmAbout::StartSysInfo()
 {
-    Platform& platform = app_.platform();
+    const RegistryReader registry = [](const QString& key, const QString& value, QString& out) {
+        return GetKeyValue(KeyRoot::LocalMachine, key, value, out);
+    };
+    if (!startSystemInformation(app_.platform(), registry))
+        app_.platform().MsgBox(this, fixedText(FixedText::SysInfoUnavailable), Msg::OKOnly);
+}
+
+bool startSystemInformation(Platform& platform, const RegistryReader& registry)
+{
     QString path;
-    if (GetKeyValue(KeyRoot::LocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", path) &&
-        platform.startProgram('"' + path + '"'))
-        return;
-    if (GetKeyValue(KeyRoot::LocalMachine, "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO", path)) {
+    if (registry("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", path))
+        return platform.startProgram('"' + path + '"');
+    if (registry("SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO", path)) {
         const QString program = path + "\\MSINFO32.EXE";
-        if (QFileInfo::exists(program) && platform.startProgram('"' + program + '"'))
-            return;
+        return QFileInfo::exists(program) && platform.startProgram('"' + program + '"');
     }
-    // Without a registry, the desktop's own program, the first one found on the search path.
+    // Without a registry entry, the desktop's own program, the first one found on the search path.
     for (const char* name : SystemInfoPrograms) {
         const QString found = platform.findProgram(name);
         if (!found.isEmpty() && platform.startProgram('"' + found + '"'))
-            return;
+            return true;
     }
-    platform.MsgBox(this, fixedText(FixedText::SysInfoUnavailable), Msg::OKOnly);
+    return false;
 }
 
 bool GetKeyValue(KeyRoot root, const QString& KeyName, const QString& SubKeyRef, QString& KeyVal)

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -22,7 +23,8 @@ public:
     // Fills the texts from the language and the current puzzle; any language outside 1 to 3
     // leaves them empty.
     void Form_Load();
-    void cmdOK_Click() { close(); }
+    // OK, Enter, Esc and the close box all close the box.
+    void cmdOK_Click() { QDialog::reject(); }
     void cmdSysInfo_Click() { StartSysInfo(); }
     // Starts the system-information program, or says that there is none.
     void StartSysInfo();
@@ -49,6 +51,14 @@ enum class KeyRoot { LocalMachine };
 // number as its decimal text) in `KeyVal` when found; false and an empty `KeyVal` otherwise.
 // Where there is no registry it finds nothing.
 bool GetKeyValue(KeyRoot root, const QString& KeyName, const QString& SubKeyRef, QString& KeyVal);
+
+// Reads one value of the registry's machine root, as GetKeyValue does.
+using RegistryReader = std::function<bool(const QString& KeyName, const QString& SubKeyRef, QString& KeyVal)>;
+class Platform;
+// Starts the system-information program: the one the registry names (where the registry names one
+// but it cannot be started, the search ends there), otherwise, where there is no registry entry,
+// the first desktop program found. False when none was started.
+bool startSystemInformation(Platform& platform, const RegistryReader& registry);
 
 // Programs of the desktops that show the system's information, in the order they are tried
 // where there is no registry.

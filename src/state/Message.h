@@ -18,6 +18,7 @@ enum class MessageId {
     NotAPuzzleFile,
     PuzzleFileDamaged,
     WriteFailed,
+    ReplaceExisting, // asked with OK and Cancel before a save replaces a file of another spelling
     NotACollection,
     ReservedRow, // %1: row number
     EmptyPicture,

@@ -601,10 +601,12 @@ void Form1::save(QString before)
 {
     App& app = app_;
     Module1& m = app.state();
+    QString chosen; // the path the file dialog confirmed, when it was asked this time
     if (SavePath.isEmpty()) {
         SavePath = app.platform().saveFileName(this, CD1Filter, CD1InitDir, {});
         if (SavePath.isEmpty())
             return;
+        chosen = SavePath;
     }
     const int cut = lastSeparator(SavePath);
     const QString folder = SavePath.left(cut + 1);
@@ -629,6 +631,18 @@ void Form1::save(QString before)
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += ".krs";
     SavePath = folder + fileName.toLower();
+    // The dialog asked before replacing the name it was given; a lower-cased name or one with
+    // ".krs" added may be another file, which the player never agreed to lose.
+    const QFileInfo target(SavePath);
+    if (!chosen.isEmpty() && target.exists() &&
+        !(QFileInfo::exists(chosen) && QFileInfo(chosen).canonicalFilePath() == target.canonicalFilePath())) {
+        const Message question(MessageId::ReplaceExisting, {fileName.toLower().toStdString()});
+        if (app.platform().MsgBox(this, fromUtf8(messageText(question, m.Language)), Msg::OKCancel) !=
+            Msg::OK) {
+            SavePath = before;
+            return;
+        }
+    }
     const SaveResult r =
         savePuzzleFile(m, std::filesystem::path(SavePath.toStdU16String()), app.platform().clock());
     if (!r.ok) {
@@ -653,6 +667,8 @@ void Form1::Command1_Click()
     // current board would grow the window at every press.
     boardWidget()->setBoardSize(DesignedBoardWidth, DesignedBoardHeight);
     DrawClues();
+    // The picture now equals the marks: the next press must not count as solving it.
+    panel_->setAuthoring(true);
 }
 
 void Form1::mnew_Click()
@@ -664,6 +680,7 @@ void Form1::mnew_Click()
 
 void Form1::enterAuthoring()
 {
+    panel_->setAuthoring(true);
     CD1Filter = fixedText(FixedText::AuthoringFileFilter);
 }
 

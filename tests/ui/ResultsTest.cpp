@@ -215,6 +215,24 @@ TEST_F(ResultsTest, SpinZeroShowsTheOverallRankingAndArrowsStepBetweenTables)
     EXPECT_TRUE(f.isEnabled());
 }
 
+// Closing the results window gives the main window back enabled, but never shows it when it was
+// hidden meanwhile (the new-puzzle dialog stands in its place).
+TEST_F(ResultsTest, ClosingTheResultsWindowLeavesAHiddenMainWindowHidden)
+{
+    setCollection({Tiny, Tiny});
+    Form1& f = showBoard(1, Tiny);
+    f.menu().mtop->trigger();
+    Form3* results = app->resultsWindow();
+    ASSERT_NE(results, nullptr);
+    f.mnew_Click();
+    processEvents();
+    ASSERT_FALSE(f.isVisible());
+    results->close();
+    processEvents();
+    EXPECT_TRUE(f.isEnabled());
+    EXPECT_FALSE(f.isVisible());
+}
+
 TEST_F(ResultsTest, TheWindowSpeaksThePlayersLanguageAndEnglishHasNoPointsCaption)
 {
     struct Case {

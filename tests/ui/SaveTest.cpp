@@ -47,7 +47,52 @@ protected:
         platform->fileAnswers = {answer};
         clickOn(f, f.buttons().c2);
     }
+    // Save as, answered with `answer`.
+    void ms2(Form1& f, const QString& answer)
+    {
+        platform->fileAnswers = {answer};
+        f.menu().ms2->trigger();
+    }
 };
+
+// Names are lower-cased and may get ".krs": a different existing file under the name written is
+// replaced only when the player agrees; Cancel writes nothing and keeps the path as it was.
+TEST_F(SaveTest, ReplacingAnotherFileUnderTheWrittenNameIsAsked)
+{
+    Form1& f = openFirst();
+    const QString other = dir.filePath("myrandom.krs");
+    const struct {
+        const char* kind;
+        QString answer;
+        int reply;
+        bool replaced;
+    } cases[] = {
+        {"capitals, cancelled", dir.filePath("MYRANDOM.krs"), Msg::Cancel, false},
+        {"no extension, cancelled", dir.filePath("myrandom"), Msg::Cancel, false},
+        {"capitals, agreed", dir.filePath("MyRandom.KRS"), Msg::OK, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        QFile file(other);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("another game");
+        file.close();
+        platform->messages.clear();
+        platform->answers = {c.reply};
+        ms2(f, c.answer);
+        ASSERT_EQ(platform->messages.size(), 1u);
+        EXPECT_EQ(platform->messages[0].text, "The file 'myrandom.krs' already exists. Replace it?");
+        EXPECT_EQ(platform->messages[0].flags, Msg::OKCancel);
+        EXPECT_EQ(bytes(other) == "another game", !c.replaced);
+        EXPECT_EQ(f.savePath(), c.replaced ? other : QString());
+    }
+    // The file the dialog itself confirmed is replaced without a second question, and so is the
+    // player's own file at the next Save.
+    platform->messages.clear();
+    ms2(f, other);
+    clickOn(f, f.buttons().c2);
+    EXPECT_TRUE(platform->messages.empty());
+}
 
 TEST_F(SaveTest, SavedMarksAndClockComeBackThroughTheLoadButton)
 {
@@ -270,7 +315,14 @@ TEST_F(AuthoringTest, DrawnPictureIsAddedToTheCollectionAndLoadsByItsNumber)
     processEvents();
     Form1& g = *app->mainWindow();
 
-    // Every cell starts black; the author marks the blank ones.
+    // Every cell starts black, as the picture does; pressing one is no solving.
+    click(g, cellPoint(1, 1));
+    ASSERT_EQ(m.Solution, m.Board);
+    EXPECT_FALSE(g.panel().solved());
+    EXPECT_TRUE(platform->messages.empty());
+    EXPECT_EQ(app->loginDialog(), nullptr);
+
+    // The author marks the blank ones.
     Picture drawn;
     for (int r = 1; r <= 11; ++r)
         drawn.push_back(r % 2 ? "0101" : "0010");
@@ -287,6 +339,13 @@ TEST_F(AuthoringTest, DrawnPictureIsAddedToTheCollectionAndLoadsByItsNumber)
     EXPECT_EQ(m.RowClues.runCount(1), 2);
     EXPECT_EQ(g.canvas().point(left(4 + 2) + 15, top(1) + 5), Colors::Green); // row 1's second clue
     EXPECT_TRUE(platform->messages.empty());
+    // The marks are now the picture; a press on the board solves nothing and records nothing.
+    click(g, cellPoint(1, 1));
+    EXPECT_FALSE(g.panel().solved());
+    EXPECT_TRUE(platform->messages.empty());
+    EXPECT_EQ(app->loginDialog(), nullptr);
+    EXPECT_EQ(app->resultsWindow(), nullptr);
+    EXPECT_FALSE(QFile::exists(dir.filePath("Vemora.res")));
 
     save(g, dir.filePath("Vemora.dat"));
     EXPECT_TRUE(platform->fileDialogFilters.back().contains("*.dat"));

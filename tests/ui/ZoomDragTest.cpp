@@ -116,12 +116,26 @@ TEST_F(ZoomDragTest, ADragAlongARowPaintsItsCellsWithOneUndoRecord)
 {
     Form1& f = showBoard(3, Plain);
     f.setZoom(150);
+    // A mark made before, which the drag's undo keeps.
+    QTest::mouseClick(f.windowHandle(), Qt::RightButton, {}, onWindow(f, cellAt(f, 2, 2)));
+    const Picture before = boardRows(m);
     drag(f, cellAt(f, 4, 2), {cellAt(f, 4, 3), cellAt(f, 4, 5), cellAt(f, 4, 6)});
     EXPECT_EQ(boardRows(m)[3], "9000009999");
     EXPECT_FALSE(f.panel().dragging());
     EXPECT_TRUE(f.buttons().Back->isEnabled());
-    f.Undo();
-    EXPECT_EQ(boardRows(m)[3], "9099999999"); // the press itself stays, the line goes
+    QTest::mouseClick(f.buttons().Back, Qt::LeftButton);
+    // One undo takes back the whole drag, the pressed cell included, on the board and the canvas.
+    EXPECT_EQ(boardRows(m), before);
+    for (int c = 1; c <= 10; ++c)
+        EXPECT_EQ(f.canvas().point(anchor(c) + 5, anchor(4) + 5), f.board().backColor()) << c;
+
+    // Over a cell marked blank, a drag's undo gives the blank mark back.
+    QTest::mouseClick(f.windowHandle(), Qt::RightButton, {}, onWindow(f, cellAt(f, 6, 3)));
+    const Picture marked = boardRows(m);
+    drag(f, cellAt(f, 6, 3), {cellAt(f, 6, 5)});
+    EXPECT_EQ(boardRows(m)[5].substr(2, 3), "000");
+    QTest::mouseClick(f.buttons().Back, Qt::LeftButton);
+    EXPECT_EQ(boardRows(m), marked);
 
     // A right drag down a column marks it blank.
     drag(f, cellAt(f, 1, 9), {cellAt(f, 2, 9), cellAt(f, 3, 9)}, Qt::RightButton);
