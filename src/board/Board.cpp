@@ -256,11 +256,30 @@ void Board::repaintGridArea(GridRepaint order)
     canvas_.clearTextMask();
 }
 
-void Board::printNumber(int x, int y, int length, Color color)
+void Board::printNumber(int boxLeft, int y, int length, Color color)
 {
+    const QString text = QString::number(length);
+    int x = boxLeft + 2;
+    if (length > 9) {
+        // Two digits are centred between the outlines at boxLeft and boxLeft + 15, by the pixels
+        // they really ink at this zoom, so that they never touch a line.
+        const QString key =
+            canvas_.font().toString() + '|' + QString::number(canvas_.devicePixelRatio()) + '|' + text;
+        const auto found = twoDigitPlaces_.find(key);
+        if (found != twoDigitPlaces_.end()) {
+            x = boxLeft + found->second;
+        } else {
+            const QRect ink = canvas_.inkBounds(text);
+            const qreal d = canvas_.devicePixelRatio();
+            const qreal wanted = (Pitch * d - ink.width()) / 2 - ink.left(); // from the box's left line
+            const int offset = int(std::lround(wanted / d));
+            twoDigitPlaces_.emplace(key, offset);
+            x = boxLeft + offset;
+        }
+    }
     canvas_.setForeColor(color);
     canvas_.setCurrentPoint(x, y);
-    canvas_.print(QString::number(length));
+    canvas_.print(text);
     canvas_.setForeColor(Colors::Black);
 }
 
@@ -273,8 +292,7 @@ void Board::drawRowClue(int r, int k, Color& lastBox)
     const int left = BoardGeometry::left(m_.ColCount + k);
     const int top = BoardGeometry::top(r);
     canvas_.box(left + 2, top + 2, left + 14, top + 14, lastBox);
-    printNumber(run.length > 9 ? left - 1 : left + 2, top, run.length,
-                look.known ? look.number : Colors::Black);
+    printNumber(left, top, run.length, look.known ? look.number : Colors::Black);
     canvas_.line(left, top, left + 15, top, Colors::Green);
     canvas_.line(left, top + 15, left + 15, top + 15, Colors::Green);
     canvas_.line(left + 15, top, left + 15, top + 15, Colors::Green);
@@ -289,8 +307,7 @@ void Board::drawColClue(int c, int k, Color& lastBox)
     const int left = BoardGeometry::left(c);
     const int top = BoardGeometry::top(m_.RowCount + k);
     canvas_.box(left + 2, top + 2, left + 15, top + 14, lastBox);
-    printNumber(run.length > 9 ? left - 1 : left + 2, top, run.length,
-                look.known ? look.number : Colors::Black);
+    printNumber(left, top, run.length, look.known ? look.number : Colors::Black);
     canvas_.line(left, top, left, top + 15, Colors::Green);
     canvas_.line(left + 15, top, left + 15, top + 15, Colors::Green);
     canvas_.line(left, top + 15, left + 15, top + 15, Colors::Green);
@@ -323,13 +340,11 @@ void Board::REDRAWpro(uint8_t NumData, uint8_t NumLine, uint8_t numEl, uint8_t B
     if (NumData == 1) {
         canvas_.box(Pitch * C + Pitch * (k - 1) + 29, Pitch * NumLine + 29, Pitch * C + Pitch * (k - 1) + 41,
                     Pitch * NumLine + 41, box);
-        printNumber(Pitch * C + Pitch * k + (run.length > 9 ? 11 : 14), Pitch * NumLine + 27, run.length,
-                    number);
+        printNumber(BoardGeometry::left(C + k), Pitch * NumLine + 27, run.length, number);
     } else {
         canvas_.box(Pitch * NumLine + 29, Pitch * R + Pitch * (k - 1) + 29, Pitch * NumLine + 42,
                     Pitch * R + Pitch * (k - 1) + 41, box);
-        printNumber(Pitch * NumLine + (run.length > 9 ? 26 : 29), Pitch * R + Pitch * k + 12, run.length,
-                    number);
+        printNumber(BoardGeometry::left(NumLine + 1), Pitch * R + Pitch * k + 12, run.length, number);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <set>
 
 #include "state/Module1.h"
@@ -123,11 +124,13 @@ public:
     void drawRulers();
 
 private:
-    void printNumber(int x, int y, int length, Color color);
+    // A clue's number in the clue box whose left line is at `boxLeft`.
+    void printNumber(int boxLeft, int y, int length, Color color);
 
     Module1& m_;
     Canvas& canvas_;
     std::set<std::array<uint8_t, 3>> doneClues_; // NumData, NumLine, numEl
+    std::map<QString, int> twoDigitPlaces_;      // a two-digit number's offset in its box, per face and scale
 };
 
 } // namespace vemora

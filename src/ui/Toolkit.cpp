@@ -11,6 +11,7 @@
 // Std
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vemora {
 
@@ -99,15 +100,22 @@ Canvas::~Canvas()
     endPainting();
 }
 
-void Canvas::resize(int width, int height, qreal devicePixelRatio)
+bool Canvas::resize(int width, int height, qreal devicePixelRatio)
 {
     width = std::max(width, 1);
     height = std::max(height, 1);
     if (width == width_ && height == height_ && devicePixelRatio == dpr_ && !image_.isNull())
-        return;
+        return true;
+    const double deviceWidth = std::ceil(width * devicePixelRatio);
+    const double deviceHeight = std::ceil(height * devicePixelRatio);
+    if (!(deviceWidth >= 1 && deviceHeight >= 1 && deviceWidth <= std::numeric_limits<int>::max() &&
+          deviceHeight <= std::numeric_limits<int>::max()))
+        return false;
+    QImage next(int(deviceWidth), int(deviceHeight), QImage::Format_RGB32);
+    // Too large for memory: a canvas of one pixel in its place would be drawn and shown blank.
+    if (next.isNull())
+        return false;
     endPainting();
-    QImage next(int(std::ceil(width * devicePixelRatio)), int(std::ceil(height * devicePixelRatio)),
-                QImage::Format_RGB32);
     next.setDevicePixelRatio(devicePixelRatio);
     next.fill(toQColor(backColor_));
     if (!image_.isNull()) {
@@ -118,6 +126,7 @@ void Canvas::resize(int width, int height, qreal devicePixelRatio)
     width_ = width;
     height_ = height;
     dpr_ = devicePixelRatio;
+    return true;
 }
 
 QPainter& Canvas::painter()
@@ -367,6 +376,34 @@ void Canvas::print(const QString& text)
 int Canvas::textWidth(const QString& text) const
 {
     return QFontMetrics(font_).horizontalAdvance(text);
+}
+
+QRect Canvas::inkBounds(const QString& text) const
+{
+    // Drawn on a scratch image at the canvas's scale, as print draws it, and measured.
+    const QFontMetrics fm(font_);
+    const int pad = 4 + fm.height();
+    QImage scratch(int(std::ceil((fm.horizontalAdvance(text) + 2 * pad) * dpr_)),
+                   int(std::ceil((fm.height() + 2 * pad) * dpr_)), QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(dpr_);
+    scratch.fill(Qt::transparent);
+    {
+        QPainter p(&scratch);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setFont(font_);
+        p.setPen(Qt::black);
+        p.drawText(QPoint(pad, pad + fm.ascent()), text);
+    }
+    QRect ink;
+    for (int y = 0; y < scratch.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width(); ++x)
+            if (qAlpha(row[x]) != 0)
+                ink |= QRect(x, y, 1, 1);
+    }
+    const int origin = int(std::lround(pad * dpr_));
+    return ink.translated(-origin, -origin);
 }
 
 Color Canvas::point(int x, int y) const

@@ -64,8 +64,9 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    // Keeps what is drawn where the old and the new size overlap.
-    void resize(int width, int height, qreal devicePixelRatio = 1.0);
+    // Keeps what is drawn where the old and the new size overlap. False, with the canvas as it
+    // was, when an image of that many device pixels cannot be made.
+    bool resize(int width, int height, qreal devicePixelRatio = 1.0);
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -114,6 +115,10 @@ public:
     // The image's pixel value of a colour, system colours resolved.
     static QRgb pixelOf(Color c);
     int textWidth(const QString& text) const;
+    // The pixels `text` inks when printed with its top-left corner at (0, 0), in device pixels of
+    // the image (the glyphs' real extent at this scale, hinting included); empty for no ink.
+    QRect inkBounds(const QString& text) const;
+    qreal devicePixelRatio() const { return dpr_; }
     // The colour drawn at (x, y); the back colour outside the image.
     Color point(int x, int y) const;
     void clear();

@@ -108,11 +108,13 @@ TEST_F(BoardTest, ClueBoxesNumbersAndOutlines)
     // Row clues have no left edge of their own: the grid's right border is there.
     EXPECT_EQ(c.point(l1, t1 + 8), Colors::Black);
 
-    // A two-digit number starts 3 units further left than a one-digit one.
+    // A two-digit number starts further left than a one-digit one, but inside its box: clear of
+    // the line before it.
     const int l2 = left(C + 2);
     const int oneDigit = leftmostInk(c, l1 + 1, t1 + 1, l1 + 14, t1 + 14, Colors::Black) - l1;
     const int twoDigits = leftmostInk(c, l2 - 1, t1 + 1, l2 + 14, t1 + 14, Colors::Black) - l2;
-    EXPECT_EQ(oneDigit - twoDigits, 3);
+    EXPECT_LT(twoDigits, oneDigit);
+    EXPECT_GE(twoDigits, 2);
 
     // Column 1, clue 2: a red run, red box reaching the right outline, yellow number.
     ASSERT_EQ(m.ColClues.at(2, 1).code, Cell::Red);

@@ -112,6 +112,54 @@ TEST_F(ZoomDragTest, ALargePuzzleOpensAtTheLargestStepThatFitsTheScreen)
     EXPECT_EQ(store->groupSetting("view", "zoom", ""), "fit");
 }
 
+// Two-digit clues stand inside their boxes, clear of the green outline, at every zoom step: row
+// clues (the outline left of a box is the one before it) and column clues alike.
+TEST_F(ZoomDragTest, TwoDigitCluesStayClearOfTheirOutlinesAtEveryZoom)
+{
+    // Row 1 and column 1 hold runs of 10 to 14 beside single cells; the rest keeps ink everywhere.
+    Picture p(16, std::string(16, '1'));
+    for (int c = 0; c < 14; ++c)
+        p[0][size_t(c)] = '0';
+    p[0][15] = '0';
+    for (int r = 0; r < 12; ++r)
+        p[size_t(r)][0] = '0';
+    p[14][0] = '0';
+    for (int i = 1; i < 16; ++i)
+        p[size_t(i)][size_t(i)] = '0';
+    Form1& f = showBoard(3, p);
+    ASSERT_EQ(m.RowClues.at(1, 1).length, 14);
+    ASSERT_EQ(m.ColClues.at(1, 1).length, 12);
+    for (int step : ZoomSteps) {
+        SCOPED_TRACE(step);
+        f.setZoom(step);
+        processEvents();
+        const QImage& img = f.canvas().image();
+        const double d = img.devicePixelRatio();
+        const QRgb ink = Canvas::pixelOf(Colors::Black);
+        // Device columns of the box whose left line is at `boxLeft`, rows from `top` + 2 to + 14:
+        // the two columns next to each line hold no ink, and the number has some.
+        const auto check = [&](int boxLeft, int top, const char* what) {
+            SCOPED_TRACE(what);
+            const int y0 = int(std::ceil((top + 2) * d));
+            const int y1 = int((top + 14) * d);
+            const int firstInside = int(std::ceil((boxLeft + 1) * d));
+            const int lastInside = int(std::ceil((boxLeft + 15) * d)) - 1;
+            int inked = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = firstInside; x <= lastInside; ++x) {
+                    const bool black = img.pixel(x, y) == ink;
+                    inked += black;
+                    if (x == firstInside || x == lastInside) {
+                        EXPECT_FALSE(black) << "ink against the outline at " << x << "," << y;
+                    }
+                }
+            EXPECT_GT(inked, 0);
+        };
+        check(left(16 + 1), top(1), "row 1's clue 14");
+        check(left(1), top(16 + 1), "column 1's clue 12");
+    }
+}
+
 TEST_F(ZoomDragTest, ADragAlongARowPaintsItsCellsWithOneUndoRecord)
 {
     Form1& f = showBoard(3, Plain);
