@@ -36,6 +36,28 @@ void printAt(Canvas& c, int x, int y, const QString& text)
     c.setCurrentPoint(x, y);
     c.print(text);
 }
+
+// A clue of a run colour as the board draws it: its box, and its number in a colour that reads
+// on that box.
+struct ClueColours {
+    Color box;
+    Color number;
+};
+ClueColours clueColours(uint8_t runCode)
+{
+    switch (runCode) {
+    case Cell::Red:
+        return {Colors::Red, Colors::Yellow};
+    case Cell::Yellow:
+        return {Colors::Yellow, Colors::Black};
+    case Cell::Green:
+        return {Colors::Green, Colors::Black};
+    case Cell::Blue:
+        return {Colors::Blue, Colors::White};
+    default:
+        return {Colors::White, Colors::Black};
+    }
+}
 } // namespace
 
 printfor::printfor(const Module1& m, const Canvas& board, int mode, qreal pixelsPerUnit)
@@ -49,13 +71,15 @@ printfor::printfor(const Module1& m, const Canvas& board, int mode, qreal pixels
 QImage printPage(const Module1& m, const Canvas& board, int PrintMode, qreal pixelsPerUnit)
 {
     printfor page(m, board, PrintMode, pixelsPerUnit);
-    page.Form_Load();
+    if (!page.Form_Load())
+        return {};
     return page.canvas().image();
 }
 
-void printfor::Form_Load()
+bool printfor::Form_Load()
 {
-    size();
+    if (!size())
+        return false;
     canvas_.setForeColor(Colors::Black);
     watermark(puzzleNumber(m_.PuzzleId));
     canvas_.setFontName("times new roman");
@@ -63,6 +87,9 @@ void printfor::Form_Load()
     canvas_.setFontItalic(false);
     canvas_.setFontBold(false);
     canvas_.setForeColor(Colors::Black);
+    // Filled cells go under the grid, so their lines stay whole.
+    clueBoxes();
+    solvedPicture();
     grid();
     clues();
     printAt(canvas_, 2, 2,
@@ -70,9 +97,10 @@ void printfor::Form_Load()
                 ? randomPuzzleCaption(m_.Language, m_.RowCount, m_.ColCount)
                 : fixedText(FixedText::PrintTitle) + QString::number(puzzleNumber(m_.PuzzleId)));
     marks();
+    return true;
 }
 
-void printfor::size()
+bool printfor::size()
 {
     const int C = m_.ColCount, R = m_.RowCount, MR = m_.MaxRowClues, MC = m_.MaxColClues;
     const double W = DesignWidthTwips / TwipsPerPixel;
@@ -83,8 +111,10 @@ void printfor::size()
     // outline or the thick right and bottom borders.
     const int needW = Origin + Pitch * (C + MR) + 3;
     const int needH = Origin + Pitch * (R + MC) + 3;
-    canvas_.resize(std::max(byRule, needW), std::max(byRuleH, needH), pixelsPerUnit_);
+    if (!canvas_.resize(std::max(byRule, needW), std::max(byRuleH, needH), pixelsPerUnit_))
+        return false;
     canvas_.clear();
+    return true;
 }
 
 void printfor::watermark(int N)
@@ -122,15 +152,38 @@ void printfor::grid()
         gridLine(canvas_, k, Origin, Pitch * k + Origin, right, Pitch * k + Origin);
 }
 
+void printfor::clueBoxes()
+{
+    if (!colourPage())
+        return;
+    const int C = m_.ColCount, R = m_.RowCount;
+    // Inside each clue's outline, the run's colour as on the board.
+    auto fill = [this](int x, int y, uint8_t code) {
+        const Color box = clueColours(code).box;
+        if (box != Colors::White)
+            canvas_.box(x + 1, y + 1, x + 14, y + 14, box);
+    };
+    for (int j = 0; j < R && j < m_.RowClues.lineCount(); ++j)
+        for (int k = 0; k < m_.MaxRowClues && k < MaxRuns && m_.RowClues.at(k + 1, j + 1).length; ++k)
+            fill(Pitch * C + Origin + Pitch * k, Pitch * j + Origin, m_.RowClues.at(k + 1, j + 1).code);
+    for (int i = 0; i < C && i < m_.ColClues.lineCount(); ++i)
+        for (int k = 0; k < m_.MaxColClues && k < MaxRuns && m_.ColClues.at(k + 1, i + 1).length; ++k)
+            fill(Pitch * i + Origin, Pitch * R + Origin + Pitch * k, m_.ColClues.at(k + 1, i + 1).code);
+}
+
 void printfor::clues()
 {
     const int C = m_.ColCount, R = m_.RowCount;
+    auto numberColour = [this](uint8_t code) {
+        return colourPage() ? clueColours(code).number : Colors::Black;
+    };
     for (int j = 0; j < R && j < m_.RowClues.lineCount(); ++j)
         for (int k = 0; k < m_.MaxRowClues && k < MaxRuns; ++k) {
             const int length = m_.RowClues.at(k + 1, j + 1).length;
             if (length == 0)
                 break;
             const int x = Pitch * C + Origin + Pitch * k, y = Pitch * j + Origin;
+            canvas_.setForeColor(numberColour(m_.RowClues.at(k + 1, j + 1).code));
             printAt(canvas_, length > 9 ? x + 1 : x + 5, y + 1, QString::number(length));
             canvas_.line(x, y, x + 15, y, Colors::Black);
             canvas_.line(x, y + 15, x + 15, y + 15, Colors::Black);
@@ -142,27 +195,48 @@ void printfor::clues()
             if (length == 0)
                 break;
             const int x = Pitch * i + Origin, y = Pitch * R + Origin + Pitch * k;
+            canvas_.setForeColor(numberColour(m_.ColClues.at(k + 1, i + 1).code));
             printAt(canvas_, length > 9 ? x + 1 : x + 5, y, QString::number(length));
             canvas_.line(x, y, x, y + 15, Colors::Black);
             canvas_.line(x + 15, y, x + 15, y + 15, Colors::Black);
             canvas_.line(x, y + 15, x + 15, y + 15, Colors::Black);
         }
+    canvas_.setForeColor(Colors::Black);
 }
 
-void printfor::marks()
+bool printfor::inkAt(int i, int j, Color& ink) const
 {
-    if (PrintMode != PrintModes::Current && PrintMode != PrintModes::Solved)
+    ink = board_.point(Pitch * i + 32, Pitch * j + 32);
+    if (ink == Colors::Black)
+        return true;
+    return colourPage() &&
+           (ink == Colors::Red || ink == Colors::Yellow || ink == Colors::Green || ink == Colors::Blue);
+}
+
+void printfor::solvedPicture()
+{
+    if (PrintMode != PrintModes::Solved)
         return;
     for (int i = 0; i < m_.ColCount; ++i)
         for (int j = 0; j < m_.RowCount; ++j) {
             const int x = Pitch * i, y = Pitch * j;
-            const Color shown = board_.point(x + 32, y + 32);
-            if (PrintMode == PrintModes::Solved) {
-                if (shown == Colors::Black)
-                    canvas_.box(x + 27, y + 27, x + 42, y + 42, Colors::Black);
-            } else if (shown == Colors::Black) {
-                canvas_.box(x + 30, y + 30, x + 39, y + 39, Colors::Black);
-            } else if (shown == Colors::White) {
+            Color ink;
+            if (inkAt(i, j, ink))
+                canvas_.box(x + 27, y + 27, x + 42, y + 42, ink);
+        }
+}
+
+void printfor::marks()
+{
+    if (PrintMode != PrintModes::Current)
+        return;
+    for (int i = 0; i < m_.ColCount; ++i)
+        for (int j = 0; j < m_.RowCount; ++j) {
+            const int x = Pitch * i, y = Pitch * j;
+            Color ink;
+            if (inkAt(i, j, ink)) {
+                canvas_.box(x + 30, y + 30, x + 39, y + 39, ink);
+            } else if (ink == Colors::White) {
                 canvas_.line(x + 27, y + 27, x + 42, y + 42, Colors::Black);
                 canvas_.line(x + 42, y + 27, x + 27, y + 42, Colors::Black);
             }

@@ -1,6 +1,8 @@
 // The printed page of the current puzzle: the grid with thick lines every fifth line, the clue
 // numbers in outlined cells, the title, a watermark on some puzzles, and in mode 2 the player's
-// marks or in mode 3 the solved picture, both read back from the board's image.
+// marks or in mode 3 the solved picture, both read back from the board's image. A colour
+// puzzle's page is in colour, so it can be solved on paper: its clues in the board's clue colours
+// and its marks and picture in their own.
 #pragma once
 
 #include "state/Module1.h"
@@ -11,8 +13,8 @@ namespace vemora {
 // What a print command puts on the page.
 namespace PrintModes {
 inline constexpr int Blank = 1;   // grid and clues
-inline constexpr int Current = 2; // and the marks as they stand: black boxes, crosses for blanks
-inline constexpr int Solved = 3;  // and every black cell filled
+inline constexpr int Current = 2; // and the marks as they stand: boxes of their colour, crosses for blanks
+inline constexpr int Solved = 3;  // and every cell of the picture filled in its colour
 } // namespace PrintModes
 
 class printfor {
@@ -22,8 +24,9 @@ public:
     // own resolution.
     printfor(const Module1& m, const Canvas& board, int PrintMode, qreal pixelsPerUnit = 1.0);
 
-    // Draws the whole page.
-    void Form_Load();
+    // Draws the whole page; false, with nothing drawn, when the page is too large to be made
+    // at its resolution.
+    bool Form_Load();
 
     Canvas& canvas() { return canvas_; }
     // The page's size in units; one unit is one logical pixel, 14 twips.
@@ -31,11 +34,17 @@ public:
     int height() const { return canvas_.height(); }
 
 private:
-    void size();
+    bool size();
     void watermark(int N);
     void grid();
+    void clueBoxes();
     void clues();
+    void solvedPicture();
     void marks();
+    // A colour puzzle's page prints its colours; a black-and-white puzzle's prints black only.
+    bool colourPage() const { return m_.ColorFlag == 255; }
+    // The ink that the board shows in cell (i, j), counted from 0, when this page prints it.
+    bool inkAt(int i, int j, Color& ink) const;
 
     const Module1& m_;
     const Canvas& board_;
@@ -44,7 +53,8 @@ private:
     Canvas canvas_;
 };
 
-// The whole page of a print mode, drawn at `pixelsPerUnit` device pixels per page unit.
+// The whole page of a print mode, drawn at `pixelsPerUnit` device pixels per page unit; a null
+// image when the page is too large to be made at that resolution.
 QImage printPage(const Module1& m, const Canvas& board, int PrintMode, qreal pixelsPerUnit);
 
 } // namespace vemora

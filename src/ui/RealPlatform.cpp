@@ -171,6 +171,9 @@ bool RealPlatform::printPage(const std::function<QImage(qreal)>& render)
     // A page unit is 14 twips on paper as on screen: the page prints at the size it shows.
     const qreal pixelsPerUnit = printer.resolution() * TwipsPerPixel / 1440.0;
     const QImage page = render(pixelsPerUnit);
+    // A page too large to be drawn at the printer's resolution is not printed blank.
+    if (page.isNull())
+        return false;
     QPainter painter;
     if (!painter.begin(&printer))
         return false;

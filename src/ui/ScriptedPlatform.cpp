@@ -55,7 +55,11 @@ bool ScriptedPlatform::printPage(const std::function<QImage(qreal)>& render)
 {
     if (!printerWorks)
         return false;
-    printed.push_back(render(printPixelsPerUnit));
+    const QImage page = render(printPixelsPerUnit);
+    // As the real printer: a page that could not be drawn is not printed.
+    if (page.isNull())
+        return false;
+    printed.push_back(page);
     return true;
 }
 

@@ -873,7 +873,8 @@ void Form1::savePdf(int PrintMode)
                                : QPageSize(inches, QPageSize::Inch, "Vemora"));
         writer.setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
         QPainter painter;
-        ok = painter.begin(&writer);
+        // A page too large to be drawn at this resolution is not written as a blank one.
+        ok = !image.isNull() && painter.begin(&writer);
         if (ok) {
             painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size())), image);
             ok = painter.end();

@@ -2,12 +2,15 @@
 #include "UiFixture.h"
 
 #include <QAction>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+
+#include <cmath>
 
 #include "board/Board.h"
 #include "dialogs/frmAbout.h"
@@ -36,6 +39,41 @@ Picture picture(int rows, int cols, int firstRun)
     for (int c = firstRun; c < cols; ++c)
         p[size_t(1 + (c % (rows - 1)))][size_t(c)] = '0';
     return p;
+}
+
+// A black-and-white page as a short hash of its pixels, with the text blanked: the inside of every
+// clue cell and the band above the grid that holds the title. The grid, the outlines, the marks
+// and the page's size then count pixel for pixel, whatever face the fonts come from. `inkOnly`
+// turns false when the blanked text holds a pixel other than black or white.
+std::string fontFreeHash(const QImage& page, const Module1& m, bool& inkOnly)
+{
+    QImage img = page.convertToFormat(QImage::Format_RGB32);
+    const qreal d = img.devicePixelRatio();
+    auto blank = [&](int x1, int y1, int x2, int y2) { // units, the cell's inside up to its lines
+        for (int y = int(std::ceil(y1 * d)); y < int(y2 * d) && y < img.height(); ++y)
+            for (int x = int(std::ceil(x1 * d)); x < int(x2 * d) && x < img.width(); ++x) {
+                const QRgb p = img.pixel(x, y);
+                inkOnly = inkOnly && (p == qRgb(0, 0, 0) || p == qRgb(255, 255, 255));
+                img.setPixel(x, y, qRgb(255, 255, 255));
+            }
+    };
+    inkOnly = true;
+    blank(0, 0, int(img.width() / d) + 1, 26);
+    for (int j = 0; j < m.RowCount; ++j)
+        for (int k = 0; k < m.MaxRowClues && m.RowClues.at(k + 1, j + 1).length; ++k) {
+            const int x = 15 * (m.ColCount + k) + 27, y = 15 * j + 27;
+            blank(x + 1, y + 1, x + 15, y + 15);
+        }
+    for (int i = 0; i < m.ColCount; ++i)
+        for (int k = 0; k < m.MaxColClues && m.ColClues.at(k + 1, i + 1).length; ++k) {
+            const int x = 15 * i + 27, y = 15 * (m.RowCount + k) + 27;
+            blank(x + 1, y + 1, x + 15, y + 15);
+        }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArray::number(img.width()) + "x" + QByteArray::number(img.height()));
+    for (int y = 0; y < img.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(img.constScanLine(y)), img.width() * 4));
+    return hash.result().toHex().left(16).toStdString();
 }
 
 class PrintTest : public UiTest {
@@ -115,8 +153,9 @@ TEST_F(PrintTest, CluesStandInOutlinedCellsAndOneDigitSitsFourUnitsFurtherRight)
 
 TEST_F(PrintTest, TheCurrentPageShowsBlackMarksAndCrossesAndTheSolvedPageFillsBlackCells)
 {
-    setCollection({{"0222", "3111"}});
-    Form1& f = showBoard(3, {"0222", "3111"});
+    // A black-and-white puzzle prints black only, whatever colour a mark has.
+    setCollection({{"0110", "1001"}});
+    Form1& f = showBoard(3, {"0110", "1001"});
     f.board().Full(anchor(1), anchor(1), Colors::Black);
     f.board().Full(anchor(2), anchor(1), Colors::Red);
     f.board().Full(anchor(3), anchor(1), Colors::White);
@@ -143,6 +182,109 @@ TEST_F(PrintTest, TheCurrentPageShowsBlackMarksAndCrossesAndTheSolvedPageFillsBl
     EXPECT_TRUE(white(solved, cross.x() + 34, cross.y() + 30));
 }
 
+// Every run colour in every row and column, one cell each.
+const Picture ColourPicture{"02345", "23450", "34502", "45023", "50234"};
+
+TEST_F(PrintTest, AColourPuzzlesCluesPrintInTheBoardsClueColours)
+{
+    Form1& f = showBoard(3, ColourPicture);
+    ASSERT_EQ(m.ColorFlag, 255);
+    const QImage img = page(f, PrintModes::Blank);
+    // Row 1's clues to the right of the grid, column 1's below it; k = 0 nearest the grid.
+    struct Clue {
+        const char* where;
+        int x, y;
+        uint8_t code;
+    };
+    std::vector<Clue> clues;
+    for (int k = 0; k < 5; ++k) {
+        clues.push_back({"row 1", 15 * (5 + k) + 27, 27, m.RowClues.at(k + 1, 1).code});
+        clues.push_back({"column 1", 27, 15 * (5 + k) + 27, m.ColClues.at(k + 1, 1).code});
+    }
+    for (const Clue& c : clues) {
+        SCOPED_TRACE(testing::Message() << c.where << ", run colour " << int(c.code));
+        const ClueLook look = clueLook(c.code);
+        const QRgb box = toQColor(look.box).rgb(), number = toQColor(look.number).rgb();
+        // The box fills the outline's inside (its first unit lies under a thick border here); the
+        // number is the only other colour in it.
+        EXPECT_EQ(img.pixel(c.x + 2, c.y + 14), box);
+        EXPECT_EQ(img.pixel(c.x + 14, c.y + 2), box);
+        bool numberSeen = false;
+        for (int y = c.y + 2; y <= c.y + 14; ++y)
+            for (int x = c.x + 2; x <= c.x + 14; ++x) {
+                const QRgb p = img.pixel(x, y);
+                ASSERT_TRUE(p == box || p == number) << x << "," << y;
+                numberSeen = numberSeen || (p == number && p != box);
+            }
+        EXPECT_TRUE(numberSeen);
+        // The outline stays black.
+        EXPECT_TRUE(black(img, c.x + 15, c.y + 7) && black(img, c.x + 7, c.y + 15));
+    }
+}
+
+TEST_F(PrintTest, AColourPuzzlesMarksAndSolvedPicturePrintInTheirColours)
+{
+    Form1& f = showBoard(3, ColourPicture);
+    const Color ink[] = {Colors::Black,  Colors::White, Colors::Red,
+                         Colors::Yellow, Colors::Green, Colors::Blue};
+    auto at = [](int c, int r) { return QPoint(15 * (c - 1), 15 * (r - 1)); };
+    auto rgb = [](Color c) { return toQColor(c).rgb(); };
+
+    // Row 1 marked as the picture has it, a blank mark in row 2, the rest untouched.
+    for (int c = 1; c <= 5; ++c)
+        f.board().Full(anchor(c), anchor(1), ink[ColourPicture[0][size_t(c - 1)] - '0']);
+    f.board().Full(anchor(1), anchor(2), Colors::White);
+    const QImage current = page(f, PrintModes::Current);
+    for (int c = 1; c <= 5; ++c) {
+        SCOPED_TRACE(c);
+        const QPoint p = at(c, 1);
+        const QRgb colour = rgb(ink[ColourPicture[0][size_t(c - 1)] - '0']);
+        EXPECT_EQ(current.pixel(p.x() + 30, p.y() + 30), colour);
+        EXPECT_EQ(current.pixel(p.x() + 39, p.y() + 39), colour);
+        EXPECT_TRUE(white(current, p.x() + 29, p.y() + 34)); // the box leaves a margin
+    }
+    EXPECT_TRUE(black(current, at(1, 2).x() + 30, at(1, 2).y() + 30)); // the cross
+    EXPECT_TRUE(white(current, at(2, 2).x() + 34, at(2, 2).y() + 34)); // untouched
+
+    // The whole picture on the board: the solved page fills each cell in its colour, under the grid.
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 5; ++c)
+            f.board().Full(anchor(c), anchor(r), ink[ColourPicture[size_t(r - 1)][size_t(c - 1)] - '0']);
+    const QImage solved = page(f, PrintModes::Solved);
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 5; ++c) {
+            SCOPED_TRACE(testing::Message() << "row " << r << ", column " << c);
+            const QPoint p = at(c, r);
+            const QRgb colour = rgb(ink[ColourPicture[size_t(r - 1)][size_t(c - 1)] - '0']);
+            EXPECT_EQ(solved.pixel(p.x() + 29, p.y() + 29), colour);
+            EXPECT_EQ(solved.pixel(p.x() + 40, p.y() + 40), colour);
+            EXPECT_TRUE(black(solved, p.x() + 42, p.y() + 34) && black(solved, p.x() + 34, p.y() + 42));
+        }
+}
+
+TEST_F(PrintTest, APageTooLargeToDrawIsAFailedPrintNotABlankOne)
+{
+    Form1& f = showBoard(3, picture(5, 5, 2));
+    // Device pixels past what an image can hold, and past the range of a pixel count.
+    for (qreal pixelsPerUnit : {1e6, 1e12}) {
+        SCOPED_TRACE(pixelsPerUnit);
+        EXPECT_TRUE(printPage(m, f.canvas(), PrintModes::Current, pixelsPerUnit).isNull());
+
+        Canvas canvas;
+        ASSERT_TRUE(canvas.resize(20, 10));
+        canvas.box(2, 2, 4, 4, Colors::Red);
+        EXPECT_FALSE(canvas.resize(20, 10, pixelsPerUnit));
+        EXPECT_EQ(canvas.width(), 20); // the canvas stays as it was
+        EXPECT_EQ(canvas.point(3, 3), Colors::Red);
+    }
+
+    platform->printPixelsPerUnit = 1e6;
+    f.menu().printft->trigger();
+    EXPECT_TRUE(platform->printed.empty());
+    EXPECT_EQ(count(PrintFailed), 1);
+    EXPECT_TRUE(f.isEnabled());
+}
+
 TEST_F(PrintTest, TheWatermarkDependsOnThePuzzleNumberAndSize)
 {
     const QRgb grey = toQColor(resolveColor(Colors::GrayText)).rgb();
@@ -165,6 +307,35 @@ TEST_F(PrintTest, TheWatermarkDependsOnThePuzzleNumberAndSize)
             EXPECT_LE(ink.top(), 64 + 12);
         }
         app.reset();
+    }
+}
+
+TEST_F(PrintTest, BlackAndWhitePagesStayAsTheyWerePrinted)
+{
+    // Hashes of the pages as they were printed before colour puzzles printed in colour: two-digit
+    // clues, thick lines inside and at the border, black marks, crosses and untouched cells.
+    Form1& f = showBoard(3, picture(6, 12, 11));
+    for (auto [c, r] : {std::pair{1, 1}, {2, 1}, {5, 1}, {6, 3}, {10, 5}})
+        f.board().Full(anchor(c), anchor(r), Colors::Black);
+    for (auto [c, r] : {std::pair{12, 1}, {3, 2}, {11, 6}})
+        f.board().Full(anchor(c), anchor(r), Colors::White);
+    struct Case {
+        int mode;
+        qreal pixelsPerUnit;
+        std::string hash;
+    } cases[] = {
+        {PrintModes::Blank, 1, "c0f360b00c170c3b"},
+        {PrintModes::Current, 1, "75926ba7581bcb12"},
+        {PrintModes::Solved, 1, "d1a3e76fc8f47a15"},
+        {PrintModes::Blank, 300 * TwipsPerPixel / 1440, "ea05c8b7741f1b22"},
+        {PrintModes::Current, 300 * TwipsPerPixel / 1440, "2559e5f9337710a3"},
+        {PrintModes::Solved, 300 * TwipsPerPixel / 1440, "da55f134fbb7b3dd"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << k.mode << " at " << k.pixelsPerUnit);
+        bool inkOnly = false;
+        EXPECT_EQ(fontFreeHash(printPage(m, f.canvas(), k.mode, k.pixelsPerUnit), m, inkOnly), k.hash);
+        EXPECT_TRUE(inkOnly);
     }
 }
 
