@@ -143,10 +143,14 @@ TEST(solverGenerator, DeepPuzzlesNeedSearch)
 // any other.
 TEST(solverGenerator, TinyDeepPuzzlesSucceedOrSayWhy)
 {
+    // The generator counts effort, never time, so each seed's outcome is fixed: a change that
+    // makes a seed fail, or one that fails succeed, shows here.
+    const bool succeeds[10] = {false, false, true, true, true, true, true, true, false, true};
     for (uint64_t seed = 0; seed < 10; ++seed) {
         const GeneratorOptions options{5, 5, 5, Difficulty::Deep, seed};
         const Generated puzzle = generate(options);
         SCOPED_TRACE("seed " + std::to_string(seed));
+        EXPECT_EQ(puzzle.ok(), succeeds[seed]);
         if (puzzle.ok()) {
             expectPlayable(puzzle, options, Verdict::NeedsSearch);
         } else {
