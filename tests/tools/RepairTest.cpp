@@ -187,6 +187,7 @@ TEST_F(resultsRepair, TheToolSaysWhatItMoved)
 {
     const std::string damaged = (dir / "Vemora.res.damaged").string();
     write(results, Cut + "\r\n" + Ann + "\r\n" + Junk + "\r\n");
+    EXPECT_NE(test::runToolWith({"--help"}, dir).out.find("  results --repair [FILE]\n"), std::string::npos);
 
     // Without a file, the results beside the program.
     const test::ToolOutcome repaired = test::runToolWith({"results", "--repair"}, dir);
