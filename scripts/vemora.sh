@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libsodium-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-liberation fonts-dejavu-core xvfb xauth xdotool imagemagick python3
           clang-format openbox x11-utils poppler-utils desktop-file-utils appstream shared-mime-info
-          xdg-utils libfile-mimeinfo-perl librsvg2-bin)
+          xdg-utils libfile-mimeinfo-perl librsvg2-bin cups printer-driver-cups-pdf)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -39,6 +39,10 @@ test)
     find src tests bench fuzz tools \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run -Werror
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEMORA_BENCH=ON -DVEMORA_WERROR=ON
     cmake --build "$build" -j"$jobs"
+    # CUPS and cups-pdf are installed above, so printing through a real queue is tested, never
+    # left out by the configure step.
+    ctest --test-dir "$build" -N -R '^e2e\.PrintThroughCups$' | grep -q 'Total Tests: 1' ||
+        { echo "e2e.PrintThroughCups is not registered: see the configure warnings" >&2; exit 1; }
     # Tests never see the player's settings or files: a throwaway home and headless Qt.
     export HOME="$(mktemp -d)" XDG_CONFIG_HOME= XDG_DATA_HOME= QT_QPA_PLATFORM=offscreen
     (cd "$build" && ctest --output-on-failure -j"$jobs")
