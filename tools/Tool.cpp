@@ -15,6 +15,7 @@
 
 #include "data/LineReader.h"
 #include "data/PuzzleFiles.h"
+#include "passwords/SodiumHasher.h"
 #include "results/FileReplace.h"
 #include "results/Repair.h"
 #include "results/Results.h"
@@ -780,9 +781,11 @@ std::string unreadable(const fs::path& path)
     return path.string() + ": cannot be read";
 }
 
-int commandRepair(const fs::path& path, std::ostream& out, std::ostream& err)
+int commandRepair(const fs::path& path, std::ostream& out)
 {
-    const RepairResult repair = repairResults(path);
+    // The rewrite hashes what an older version stored as typed, as the game's own rewrites do.
+    const SodiumHasher hasher;
+    const RepairResult repair = repairResults(path, std::chrono::seconds(5), &hasher);
     const std::string damaged = damagedFileFor(path).string();
     switch (repair.status) {
     case RepairStatus::Missing:
@@ -805,14 +808,11 @@ int commandRepair(const fs::path& path, std::ostream& out, std::ostream& err)
         break;
     case RepairStatus::Repaired:
         for (const MovedLine& line : repair.moved)
-            out << "Moved " << line.id << " (line " << line.lineNumber << ") to " << damaged << "\n";
+            out << "Moved " << (line.id.empty() ? std::string("a line") : line.id) << " (line "
+                << line.lineNumber << ") to " << damaged << "\n";
         break;
     }
-    for (const size_t line : repair.strayLines)
-        err << "vemora-puzzles: results: " << path.string() << ":" << line
-            << ": holds \"tolv\" but is no table line, so it was left; the overall ranking reads it as "
-               "damaged until it is removed\n";
-    return repair.strayLines.empty() ? 0 : 1;
+    return 0;
 }
 
 int commandResults(std::vector<std::string> args, std::ostream& out, std::ostream& err,
@@ -826,7 +826,7 @@ int commandResults(std::vector<std::string> args, std::ostream& out, std::ostrea
         throw Failure{"results: give at most one results file"};
     const fs::path path = args.empty() ? programDir / ResultsFileName : fs::path(args[0]);
     if (repairing)
-        return commandRepair(path, out, err);
+        return commandRepair(path, out);
 
     std::string error;
     const auto bytes = readInputFile(path, error, std::numeric_limits<std::uintmax_t>::max());

@@ -14,14 +14,6 @@ namespace {
 constexpr std::string_view Tolv = "tolv";
 constexpr std::string_view Eol = "\r\n";
 
-// "tolv" and at least one digit, nothing else: the identifiers the game writes.
-bool isTableId(std::string_view id)
-{
-    if (!id.starts_with(Tolv) || id.size() == Tolv.size())
-        return false;
-    return id.substr(Tolv.size()).find_first_not_of("0123456789") == std::string_view::npos;
-}
-
 } // namespace
 
 DamagedSplit splitDamagedLines(std::string_view text)
@@ -41,17 +33,15 @@ DamagedSplit splitDamagedLines(std::string_view text)
         if (line.ends_with('\r'))
             line.remove_suffix(1);
 
-        std::string_view id;
-        if (lineIdentifier(line, id) && isTableId(id)) {
-            if (!DecodeTop(line).ok) {
-                split.moved += whole;
-                if (!whole.ends_with('\n'))
-                    split.moved += Eol;
-                split.lines.push_back({number, std::string(id)});
-                continue;
-            }
-        } else if (line.find(Tolv) != std::string_view::npos) {
-            split.strayLines.push_back(number);
+        // The game reads every line holding the word as a table line: the overall ranking
+        // fails on any such line that does not decode, the puzzle's own table on its line.
+        if (line.find(Tolv) != std::string_view::npos && !DecodeTop(line).ok) {
+            split.moved += whole;
+            if (!whole.ends_with('\n'))
+                split.moved += Eol;
+            std::string_view id;
+            split.lines.push_back({number, lineIdentifier(line, id) ? std::string(id) : std::string()});
+            continue;
         }
         split.kept += whole;
     }
@@ -65,7 +55,38 @@ fs::path damagedFileFor(const fs::path& results)
     return damaged;
 }
 
-RepairResult repairResults(const fs::path& results, std::chrono::milliseconds patience)
+namespace {
+
+// `text` with the plain passwords of its table lines hashed; every line keeps its line end.
+bool sweepPasswords(std::string& text, const PasswordHasher& hasher)
+{
+    PasswordSweep sweep(hasher);
+    std::string out;
+    out.reserve(text.size());
+    std::string swept;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const size_t newline = text.find('\n', pos);
+        const size_t end = newline == std::string::npos ? text.size() : newline + 1;
+        std::string_view line = std::string_view(text).substr(pos, end - pos);
+        std::string_view ending;
+        const size_t cut = line.ends_with("\r\n") ? 2 : line.ends_with('\n') ? 1 : 0;
+        ending = line.substr(line.size() - cut);
+        line.remove_suffix(cut);
+        if (!sweep.line(line, swept))
+            return false;
+        out += swept;
+        out += ending;
+        pos = end;
+    }
+    text = std::move(out);
+    return true;
+}
+
+} // namespace
+
+RepairResult repairResults(const fs::path& results, std::chrono::milliseconds patience,
+                           const PasswordHasher* hasher)
 {
     RepairResult out;
     const auto fail = [&out](RepairStatus status, const fs::path& file) {
@@ -92,10 +113,8 @@ RepairResult repairResults(const fs::path& results, std::chrono::milliseconds pa
     if (!read(text))
         return out;
     DamagedSplit split = splitDamagedLines(text);
-    if (split.lines.empty()) {
-        out.strayLines = std::move(split.strayLines);
+    if (split.lines.empty())
         return out;
-    }
 
     FileLock lock(lockFileFor(results));
     if (!lock.acquire(patience))
@@ -104,7 +123,6 @@ RepairResult repairResults(const fs::path& results, std::chrono::milliseconds pa
     if (!read(text))
         return out;
     split = splitDamagedLines(text);
-    out.strayLines = std::move(split.strayLines);
     if (split.lines.empty())
         return out;
 
@@ -115,6 +133,8 @@ RepairResult repairResults(const fs::path& results, std::chrono::milliseconds pa
     if (!saved.empty() && saved.back() != '\n')
         saved += Eol; // the moved lines start on a line of their own
     saved += split.moved;
+    if (hasher && !sweepPasswords(split.kept, *hasher))
+        return fail(RepairStatus::WriteFailed, results);
     // The moved lines are safe before they leave the results file.
     if (!replaceFile(damaged, saved))
         return fail(RepairStatus::WriteFailed, damaged);

@@ -179,6 +179,46 @@ TableRead readTable(const std::filesystem::path& results, int number)
     return out;
 }
 
+PasswordSweep::PasswordSweep(const PasswordHasher& hasher) : hasher_(hasher) {}
+
+bool PasswordSweep::entry(Entry& entry)
+{
+    if (hasher_.isHashed(entry.password))
+        return true;
+    // A plain password is compared without its blanks around it, so it is hashed without them.
+    // A player keeps one password in many tables: each distinct one is hashed once.
+    const std::string key(trimBlanks(entry.password));
+    auto at = made_.find(key);
+    if (at == made_.end()) {
+        std::string hash = hasher_.hash(key);
+        if (!hasher_.isHashed(hash) || !storable(hash))
+            return false;
+        at = made_.emplace(key, std::move(hash)).first;
+    }
+    entry.password = at->second;
+    return true;
+}
+
+bool PasswordSweep::line(std::string_view line, std::string& out)
+{
+    out.assign(line);
+    std::string_view id;
+    if (!lineIdentifier(line, id))
+        return true;
+    DecodedLine decoded = DecodeTop(line);
+    if (!decoded.ok || std::all_of(decoded.entries.begin(), decoded.entries.end(),
+                                   [&](const Entry& e) { return hasher_.isHashed(e.password); }))
+        return true; // damaged, or hashed already: kept exactly as it is
+    ResultsTable table;
+    for (size_t k = 0; k < decoded.entries.size(); ++k) {
+        if (!entry(decoded.entries[k]))
+            return false;
+        table.slot[k] = std::move(decoded.entries[k]);
+    }
+    out = encodeTableLine(table, decoded.id);
+    return true;
+}
+
 SaveTopResult SaveTop(const std::filesystem::path& results, const ResultsTable& table,
                       const std::string& puzzleId, const PasswordHasher& hasher)
 {
@@ -198,61 +238,25 @@ SaveTopResult SaveTop(const std::filesystem::path& results, const ResultsTable& 
     if (readFileBytes(results, old) == FileRead::Unreadable)
         return writeFailed(results); // replacing it would lose every other table
 
-    // No password is written as typed. A plain one is compared without its blanks around it, so
-    // it is hashed without them too.
-
-    // Nor is one left as typed in another puzzle's table: every rewrite hashes them all. A player
-    // keeps one password in many tables, so each distinct one is hashed once.
-    std::unordered_map<std::string, std::string> hashed;
-    const auto hashOnce = [&](const std::string& plain) -> const std::string* {
-        const std::string key(trimBlanks(plain));
-        auto at = hashed.find(key);
-        if (at == hashed.end()) {
-            std::string made = hasher.hash(key);
-            if (!hasher.isHashed(made) || !storable(made))
-                return nullptr;
-            at = hashed.emplace(key, std::move(made)).first;
-        }
-        return &at->second;
-    };
-    for (Entry& entry : stored.slot) {
-        if (entry.empty() || hasher.isHashed(entry.password))
-            continue;
-        const std::string* made = hashOnce(entry.password);
-        if (!made)
+    // No password is written as typed, neither in this table nor, left from before hashing, in
+    // another puzzle's: every rewrite hashes them all.
+    PasswordSweep sweep(hasher);
+    for (Entry& entry : stored.slot)
+        if (!entry.empty() && !sweep.entry(entry))
             return writeFailed(results);
-        entry.password = *made;
-    }
 
     std::string text;
     text.reserve(old.size() + 4096);
     LineReader lines(old);
     std::string_view line;
     std::string_view id;
+    std::string swept;
     while (lines.next(line)) {
         if (lineIdentifier(line, id) && id == puzzleId)
             continue;
-        DecodedLine decoded;
-        const bool plain = lineIdentifier(line, id) && (decoded = DecodeTop(line)).ok &&
-                           std::any_of(decoded.entries.begin(), decoded.entries.end(),
-                                       [&](const Entry& e) { return !hasher.isHashed(e.password); });
-        if (!plain) {
-            text += line; // hashed already, no table, or damaged: kept exactly as it is
-            text += Eol;
-            continue;
-        }
-        ResultsTable other;
-        for (size_t k = 0; k < decoded.entries.size(); ++k) {
-            Entry& entry = decoded.entries[k];
-            if (!hasher.isHashed(entry.password)) {
-                const std::string* made = hashOnce(entry.password);
-                if (!made)
-                    return writeFailed(results);
-                entry.password = *made;
-            }
-            other.slot[k] = std::move(entry);
-        }
-        text += encodeTableLine(other, decoded.id);
+        if (!sweep.line(line, swept))
+            return writeFailed(results);
+        text += swept;
         text += Eol;
     }
     if (!stored.slot[0].empty()) {

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "results/Results.h"
 
@@ -24,5 +25,20 @@ std::string encodeTableLine(const ResultsTable& table, std::string_view id);
 
 // The identifier of a table line: the text before its first "|". False for a line without "|".
 bool lineIdentifier(std::string_view line, std::string_view& id);
+
+// Hashes the passwords that tables of an older version stored as typed, each distinct one once.
+class PasswordSweep {
+public:
+    explicit PasswordSweep(const PasswordHasher& hasher);
+    // Hashes `entry`'s password when it is plain; false when the hash fails.
+    bool entry(Entry& entry);
+    // `line` with its plain passwords hashed, or `line` as it is when it holds none (no table, a
+    // damaged one, hashed already). False when a hash fails.
+    bool line(std::string_view line, std::string& out);
+
+private:
+    const PasswordHasher& hasher_;
+    std::unordered_map<std::string, std::string> made_;
+};
 
 } // namespace vemora

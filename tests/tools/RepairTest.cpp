@@ -65,35 +65,31 @@ TEST(resultsRepairSplit, MovesDamagedTableLinesOnlyAndKeepsEveryByte)
         const char* what;
         std::string text, kept, moved;
         std::vector<size_t> lines;
-        std::vector<size_t> stray;
     };
     const Case cases[] = {
-        {"a clean file", Ann + "\r\n" + Bob + "\r\n", Ann + "\r\n" + Bob + "\r\n", "", {}, {}},
+        {"a clean file", Ann + "\r\n" + Bob + "\r\n", Ann + "\r\n" + Bob + "\r\n", "", {}},
         {"damaged lines among good ones",
          Ann + "\r\n" + Cut + "\r\n" + Bob + "\r\n" + Junk + "\r\n",
          Ann + "\r\n" + Bob + "\r\n",
          Cut + "\r\n" + Junk + "\r\n",
-         {2, 4},
-         {}},
+         {2, 4}},
         {"LF line ends and a last line without one",
          Cut + "\n" + Ann + "\n" + Junk,
          Ann + "\n",
          Cut + "\n" + Junk + "\r\n",
-         {1, 3},
-         {}},
-        {"lines that are no table lines",
+         {1, 3}},
+        // Lines without the word stay; with it, the overall ranking reads them as tables.
+        {"lines holding the word that do not decode",
          "note\r\n\r\ntolvx|abc\r\n|tolv1\r\n" + Ann,
-         "note\r\n\r\ntolvx|abc\r\n|tolv1\r\n" + Ann,
-         "",
-         {},
+         "note\r\n\r\n" + Ann,
+         "tolvx|abc\r\n|tolv1\r\n",
          {3, 4}},
         {"a table line without a bar",
          "tolv4 lost its bar\r\n" + Cut + "\r\n",
-         "tolv4 lost its bar\r\n",
-         Cut + "\r\n",
-         {2},
-         {1}},
-        {"an empty file", "", "", "", {}, {}},
+         "",
+         "tolv4 lost its bar\r\n" + Cut + "\r\n",
+         {1, 2}},
+        {"an empty file", "", "", "", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -104,7 +100,6 @@ TEST(resultsRepairSplit, MovesDamagedTableLinesOnlyAndKeepsEveryByte)
         for (const MovedLine& line : split.lines)
             lines.push_back(line.lineNumber);
         EXPECT_EQ(lines, c.lines);
-        EXPECT_EQ(split.strayLines, c.stray);
     }
     const DamagedSplit ids = splitDamagedLines(Cut + "\r\n" + Junk + "\r\n");
     ASSERT_EQ(ids.lines.size(), 2u);
@@ -152,6 +147,37 @@ TEST_F(resultsRepair, AppendsToTheDamagedLinesOfEarlierRepairs)
         EXPECT_EQ(readAll(damaged), "an earlier line\r\n" + Junk + "\r\n");
         EXPECT_EQ(readAll(results), Ann + "\r\n");
     }
+}
+
+// A repair is a rewrite: it leaves no password as an older version stored it, typed.
+TEST_F(resultsRepair, HashesPasswordsStoredAsTyped)
+{
+    class Marking : public PasswordHasher {
+    public:
+        std::string hash(std::string_view plain) const override { return "#" + std::string(plain); }
+        bool isHashed(std::string_view stored) const override
+        {
+            return stored.starts_with("#") || stored.starts_with("$argon2id$");
+        }
+        bool verify(std::string_view stored, std::string_view typed) const override
+        {
+            return stored.substr(1) == typed;
+        }
+    } hasher;
+    ResultsTable plain;
+    plain.slot[0] = Entry{"Eve", " typed ", "1:00"};
+    const std::string old = encodeTableLine(plain, "tolv5");
+    write(results, old + "\n" + Junk + "\r\n" + Ann + "\r\n");
+    ASSERT_EQ(repairResults(results, std::chrono::seconds(5), &hasher).status, RepairStatus::Repaired);
+    const std::string kept = readAll(results);
+    const size_t lf = kept.find('\n');
+    ASSERT_NE(lf, std::string::npos);
+    EXPECT_NE(kept[lf - 1], '\r'); // its own line end stays
+    const DecodedLine line = DecodeTop(kept.substr(0, lf));
+    ASSERT_TRUE(line.ok);
+    EXPECT_EQ(line.entries.at(0), (Entry{"Eve", "#typed", "1:00"}));
+    EXPECT_EQ(kept.substr(lf + 1), Ann + "\r\n");
+    EXPECT_EQ(readAll(dir / "Vemora.res.damaged"), Junk + "\r\n");
 }
 
 TEST_F(resultsRepair, ChangesNothingWhenAFileCannotBeHad)
@@ -205,14 +231,13 @@ TEST_F(resultsRepair, TheToolSaysWhatItMoved)
     EXPECT_EQ(listed.status, 0);
     EXPECT_EQ(listed.out, "tolv1\n   1. Ann  3:05  password hashed\n");
 
-    // A line that holds "tolv" without being a table line is left, and the player is told.
+    // A line that holds "tolv" without being a table line blocks the ranking as well: it goes too.
     write(results, Ann + "\r\nnote on tolv1\r\n");
     const test::ToolOutcome stray = test::runToolWith({"results", "--repair", results.string()}, dir);
-    EXPECT_EQ(stray.status, 1);
-    EXPECT_EQ(stray.out, "Nothing to repair in " + results.string() + "\n");
-    EXPECT_EQ(stray.err, "vemora-puzzles: results: " + results.string() +
-                             ":2: holds \"tolv\" but is no table line, so it was left; the overall ranking "
-                             "reads it as damaged until it is removed\n");
+    EXPECT_EQ(stray.status, 0);
+    EXPECT_EQ(stray.out, "Moved a line (line 2) to " + damaged + "\n");
+    EXPECT_EQ(stray.err, "");
+    EXPECT_TRUE(overallRanking(results).ok);
 
     FileLock held(lockFileFor(results));
     ASSERT_TRUE(held.acquire(std::chrono::milliseconds(0)));
