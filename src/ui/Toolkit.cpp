@@ -108,8 +108,11 @@ bool Canvas::resize(int width, int height, qreal devicePixelRatio)
         return true;
     const double deviceWidth = std::ceil(width * devicePixelRatio);
     const double deviceHeight = std::ceil(height * devicePixelRatio);
+    // A gigabyte of pixels is more than the largest board needs on the finest printer; anything
+    // larger is refused before memory is asked for, since a failed request may end the program.
+    constexpr double MostPixels = double(1 << 28);
     if (!(deviceWidth >= 1 && deviceHeight >= 1 && deviceWidth <= std::numeric_limits<int>::max() &&
-          deviceHeight <= std::numeric_limits<int>::max()))
+          deviceHeight <= std::numeric_limits<int>::max() && deviceWidth * deviceHeight <= MostPixels))
         return false;
     QImage next(int(deviceWidth), int(deviceHeight), QImage::Format_RGB32);
     // Too large for memory: a canvas of one pixel in its place would be drawn and shown blank.
