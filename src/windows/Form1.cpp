@@ -87,58 +87,223 @@ int Form1::ScaleHeight() const
     return boardWidget()->boardHeight();
 }
 
+// ---- The menus, from one list ----
+
+namespace {
+// A caption of the main window's own table of texts; none for a language without one.
+std::function<QString(int)> form1Caption(QString Form1Texts::*field)
+{
+    return [field](int language) {
+        const Form1Texts* t = form1Texts(language);
+        return t ? t->*field : QString();
+    };
+}
+} // namespace
+
+// Every menu and item of the main window in the order it shows: what it is (a Menu opens a
+// submenu, which an End closes), the name its handler carries, its caption in a language (null:
+// the caption it is built with stays in every language), its keys and its command. The list
+// builds the menus, connects them and relabels them when the language changes.
+struct Form1::MenuEntry {
+    enum Kind { Menu, Item, Check, Separator, End, ZoomSteps } kind = Item;
+    QMenu* Form1Menu::*menu = nullptr;
+    QAction* Form1Menu::*action = nullptr;
+    std::function<QString(int language)> caption;
+    QKeySequence keys;
+    std::function<void(Form1&)> command;               // when chosen
+    std::function<void(Form1&, bool checked)> toggled; // a check mark set, by the player or the program
+    bool enabled = true;                               // at the start
+    std::function<bool()> shown;                       // null: always
+};
+
+const std::vector<Form1::MenuEntry>& Form1::menuEntries()
+{
+    using E = MenuEntry;
+    using M = Form1Menu;
+    using Caption = std::function<QString(int)>;
+    const auto menu = [](QMenu* M::*slot, Caption caption) {
+        E e;
+        e.kind = E::Menu;
+        e.menu = slot;
+        e.caption = std::move(caption);
+        return e;
+    };
+    const auto item = [](QAction* M::*slot, Caption caption, QKeySequence keys,
+                         std::function<void(Form1&)> command, bool enabled = true) {
+        E e;
+        e.kind = E::Item;
+        e.action = slot;
+        e.caption = std::move(caption);
+        e.keys = std::move(keys);
+        e.command = std::move(command);
+        e.enabled = enabled;
+        return e;
+    };
+    const auto check = [&](QAction* M::*slot, Caption caption, std::function<void(Form1&)> command,
+                           std::function<void(Form1&, bool)> toggled = nullptr) {
+        E e = item(slot, std::move(caption), {}, std::move(command));
+        e.kind = E::Check;
+        e.toggled = std::move(toggled);
+        return e;
+    };
+    const auto kind = [](E::Kind k) {
+        E e;
+        e.kind = k;
+        return e;
+    };
+    const auto call = [](void (Form1::*handler)()) { return [handler](Form1& f) { (f.*handler)(); }; };
+    const auto pdf = [](int mode) { return [mode](Form1& f) { f.savePdf(mode); }; };
+    const auto web = [](E e) {
+        e.shown = [] { return !makerWebAddress().isEmpty(); };
+        return e;
+    };
+    static const std::vector<MenuEntry> entries = {
+        menu(&M::mf, form1Caption(&Form1Texts::mf)),
+        item(&M::mL, form1Caption(&Form1Texts::mL), Qt::Key_F3, call(&Form1::ml_Click)),
+        item(
+            &M::mrandom, [](int l) { return playAidTexts(l).random; }, {}, call(&Form1::mrandom_Click)),
+        kind(E::Separator),
+        item(&M::ms1, form1Caption(&Form1Texts::ms1), Qt::Key_F2, call(&Form1::ms1_Click)),
+        item(&M::ms2, form1Caption(&Form1Texts::ms2), {}, call(&Form1::ms2_Click)),
+        kind(E::Separator),
+        menu(&M::print1, form1Caption(&Form1Texts::print1)),
+        item(&M::printf_, form1Caption(&Form1Texts::printf), {}, call(&Form1::printf_Click)),
+        item(&M::printft, form1Caption(&Form1Texts::printft), {}, call(&Form1::printft_Click)),
+        item(&M::printfr, form1Caption(&Form1Texts::printfr), {}, call(&Form1::printfr_Click), false),
+        kind(E::Separator),
+        menu(&M::pdf, savePdfCaption),
+        item(&M::pdfBlank, form1Caption(&Form1Texts::printf), {}, pdf(PrintModes::Blank)),
+        item(&M::pdfCurrent, form1Caption(&Form1Texts::printft), {}, pdf(PrintModes::Current)),
+        item(&M::pdfSolved, form1Caption(&Form1Texts::printfr), {}, pdf(PrintModes::Solved), false),
+        kind(E::End),
+        kind(E::End),
+        kind(E::Separator),
+        item(&M::mq, form1Caption(&Form1Texts::mq), {}, call(&Form1::mq_Click)),
+        kind(E::End),
+
+        menu(&M::mser, form1Caption(&Form1Texts::mser)),
+        item(&M::mundo, form1Caption(&Form1Texts::mundo), QKeySequence(Qt::CTRL | Qt::Key_Z),
+             call(&Form1::mundo_Click), false),
+        item(
+            &M::mhint, [](int l) { return playAidTexts(l).hint; }, Qt::Key_F4, call(&Form1::mhint_Click)),
+        menu(&M::sss, form1Caption(&Form1Texts::sss)),
+        // mxya_Click, mxyo_Click: the readouts follow the check marks from the next move of the
+        // pointer on.
+        check(&M::mxya, form1Caption(&Form1Texts::mxya), nullptr,
+              [](Form1& f, bool on) { f.panel_->showPositionReadout(on); }),
+        check(&M::mxyo, form1Caption(&Form1Texts::mxyo), nullptr,
+              [](Form1& f, bool on) { f.panel_->showCountReadout(on); }),
+        kind(E::End),
+        item(&M::mtop, form1Caption(&Form1Texts::mtop), {}, call(&Form1::mtop_Click)),
+        menu(&M::zoom, zoomCaption),
+        kind(E::ZoomSteps),
+        kind(E::Separator),
+        check(&M::zoomFit, fitToScreenCaption, [](Form1& f) { f.setZoom(0); }),
+        kind(E::End),
+        kind(E::Separator),
+        menu(&M::mnleng, form1Caption(&Form1Texts::mnleng)),
+        // The five languages keep their captions in every language.
+        item(&M::mnlengrus, nullptr, {}, call(&Form1::mnlengrus_Click)),
+        item(&M::mnlengukr, nullptr, {}, call(&Form1::mnlengukr_Click)),
+        item(&M::mnlengengl, nullptr, {}, call(&Form1::mnlengengl_Click)),
+        item(&M::mLengFran, nullptr, {}, call(&Form1::mLengFran_Click)),
+        item(&M::mLengGerm, nullptr, {}, call(&Form1::mLengGerm_Click)),
+        kind(E::Separator),
+        check(&M::mld, form1Caption(&Form1Texts::mld), call(&Form1::mld_Click)),
+        kind(E::End),
+        kind(E::Separator),
+        item(&M::mnew, nullptr, {}, call(&Form1::mnew_Click), false),
+        kind(E::End),
+
+        menu(&M::mh, form1Caption(&Form1Texts::mh)),
+        item(&M::hm1, form1Caption(&Form1Texts::hm1), {}, call(&Form1::hm1_Click)),
+        item(&M::mh2, form1Caption(&Form1Texts::mh2), {}, call(&Form1::mh2_Click)),
+        web(kind(E::Separator)),
+        web(item(&M::minet, nullptr, {}, call(&Form1::minet_Click))),
+        kind(E::End),
+    };
+    return entries;
+}
+
+// The caption an entry is built with, before any language is applied.
+QString Form1::builtCaption(const MenuEntry& e)
+{
+    if (e.caption)
+        return e.caption(1);
+    if (e.action == &Form1Menu::mnew)
+        return fixedText(FixedText::NewPuzzleItem);
+    if (e.action == &Form1Menu::minet)
+        return makerWebAddress();
+    static const std::pair<QAction * Form1Menu::*, int> languages[] = {{&Form1Menu::mnlengrus, 1},
+                                                                       {&Form1Menu::mnlengukr, 2},
+                                                                       {&Form1Menu::mnlengengl, 3},
+                                                                       {&Form1Menu::mLengFran, 4},
+                                                                       {&Form1Menu::mLengGerm, 5}};
+    for (const auto& [slot, language] : languages)
+        if (e.action == slot)
+            return languageItemCaption(language);
+    return {};
+}
+
 void Form1::buildMenus()
 {
-    const Form1Texts& t = *form1Texts(1);
-    menu_.mf = menuBar()->addMenu(t.mf);
-    menu_.mL = item(menu_.mf, t.mL, Qt::Key_F3);
-    menu_.mrandom = item(menu_.mf, playAidTexts(1).random);
-    menu_.mf->addSeparator();
-    menu_.ms1 = item(menu_.mf, t.ms1, Qt::Key_F2);
-    menu_.ms2 = item(menu_.mf, t.ms2);
-    menu_.mf->addSeparator();
-    menu_.print1 = menu_.mf->addMenu(t.print1);
-    menu_.printf_ = item(menu_.print1, t.printf);
-    menu_.printft = item(menu_.print1, t.printft);
-    menu_.printfr = item(menu_.print1, t.printfr);
-    menu_.print1->addSeparator();
-    menu_.pdf = menu_.print1->addMenu(savePdfCaption(1));
-    menu_.pdfBlank = item(menu_.pdf, t.printf);
-    menu_.pdfCurrent = item(menu_.pdf, t.printft);
-    menu_.pdfSolved = item(menu_.pdf, t.printfr);
-    enableSolvedPrinting(false);
-    menu_.mf->addSeparator();
-    menu_.mq = item(menu_.mf, t.mq);
-
-    menu_.mser = menuBar()->addMenu(t.mser);
-    menu_.mundo = item(menu_.mser, t.mundo, QKeySequence(Qt::CTRL | Qt::Key_Z));
-    menu_.mundo->setEnabled(false);
-    menu_.mhint = item(menu_.mser, playAidTexts(1).hint, Qt::Key_F4);
-    menu_.sss = menu_.mser->addMenu(t.sss);
-    menu_.mxya = item(menu_.sss, t.mxya);
-    menu_.mxyo = item(menu_.sss, t.mxyo);
-    menu_.mxya->setCheckable(true);
-    menu_.mxyo->setCheckable(true);
-    menu_.mtop = item(menu_.mser, t.mtop);
-    menu_.zoom = menu_.mser->addMenu(zoomCaption(1));
-    auto* zoomGroup = new QActionGroup(this);
-    for (size_t i = 0; i < std::size(ZoomSteps); ++i) {
-        const int step = ZoomSteps[i];
-        QAction* a = item(menu_.zoom, QString::number(step) + " %",
-                          step == 100 ? QKeySequence(Qt::CTRL | Qt::Key_0) : QKeySequence());
-        a->setCheckable(true);
-        zoomGroup->addAction(a);
-        connect(a, &QAction::triggered, this, [this, step] { setZoom(step); });
-        menu_.zoomSteps[i] = a;
+    std::vector<QMenu*> open; // the submenus being filled, innermost last
+    for (const MenuEntry& e : menuEntries()) {
+        QMenu* into = open.empty() ? nullptr : open.back();
+        switch (e.kind) {
+        case MenuEntry::Menu: {
+            QMenu* menu = into ? into->addMenu(builtCaption(e)) : menuBar()->addMenu(builtCaption(e));
+            menu_.*e.menu = menu;
+            open.push_back(menu);
+            break;
+        }
+        case MenuEntry::End:
+            open.pop_back();
+            break;
+        case MenuEntry::Separator: {
+            QAction* separator = into->addSeparator();
+            if (e.shown)
+                separator->setVisible(e.shown());
+            break;
+        }
+        case MenuEntry::Item:
+        case MenuEntry::Check: {
+            QAction* a = item(into, builtCaption(e), e.keys);
+            menu_.*e.action = a;
+            a->setCheckable(e.kind == MenuEntry::Check);
+            a->setEnabled(e.enabled);
+            if (e.shown)
+                a->setVisible(e.shown());
+            if (e.command)
+                connect(a, &QAction::triggered, this, [this, command = e.command] { command(*this); });
+            if (e.toggled)
+                connect(a, &QAction::toggled, this,
+                        [this, toggled = e.toggled](bool on) { toggled(*this, on); });
+            break;
+        }
+        case MenuEntry::ZoomSteps: {
+            auto* zoomGroup = new QActionGroup(this);
+            for (size_t i = 0; i < std::size(ZoomSteps); ++i) {
+                const int step = ZoomSteps[i];
+                QAction* a = item(into, QString::number(step) + " %",
+                                  step == 100 ? QKeySequence(Qt::CTRL | Qt::Key_0) : QKeySequence());
+                a->setCheckable(true);
+                zoomGroup->addAction(a);
+                connect(a, &QAction::triggered, this, [this, step] { setZoom(step); });
+                menu_.zoomSteps[i] = a;
+            }
+            zoomGroup->setObjectName("zoom");
+            break;
+        }
+        }
     }
-    menu_.zoom->addSeparator();
-    menu_.zoomFit = item(menu_.zoom, fitToScreenCaption(1));
-    menu_.zoomFit->setCheckable(true);
-    zoomGroup->addAction(menu_.zoomFit);
-    connect(menu_.zoomFit, &QAction::triggered, this, [this] { setZoom(0); });
-    // Ctrl+Plus and Ctrl+Minus step through the zoom wherever the focus is in the window. One
-    // sequence each: the desktop finds Ctrl+Plus however the keyboard makes "+", and a second
-    // sequence for the same keys would make the shortcut ambiguous.
+    // Fit to screen belongs to the steps' group: one zoom is checked at a time.
+    if (auto* group = findChild<QActionGroup*>("zoom"))
+        group->addAction(menu_.zoomFit);
+
+    // Keys that are no menu item's. Ctrl+Plus and Ctrl+Minus step through the zoom wherever the
+    // focus is in the window. One sequence each: the desktop finds Ctrl+Plus however the keyboard
+    // makes "+", and a second sequence for the same keys would make the shortcut ambiguous.
     for (auto [keys, direction] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Plus), 1},
                                    std::pair{QKeySequence(Qt::CTRL | Qt::Key_Minus), -1}}) {
         auto* a = new QAction(this);
@@ -147,52 +312,6 @@ void Form1::buildMenus()
         addAction(a);
         connect(a, &QAction::triggered, this, [this, direction] { zoomStep(direction); });
     }
-    menu_.mser->addSeparator();
-    menu_.mnleng = menu_.mser->addMenu(t.mnleng);
-    menu_.mnlengrus = item(menu_.mnleng, languageItemCaption(1));
-    menu_.mnlengukr = item(menu_.mnleng, languageItemCaption(2));
-    menu_.mnlengengl = item(menu_.mnleng, languageItemCaption(3));
-    menu_.mLengFran = item(menu_.mnleng, languageItemCaption(4));
-    menu_.mLengGerm = item(menu_.mnleng, languageItemCaption(5));
-    menu_.mnleng->addSeparator();
-    menu_.mld = item(menu_.mnleng, t.mld);
-    menu_.mld->setCheckable(true);
-    menu_.mser->addSeparator();
-    menu_.mnew = item(menu_.mser, fixedText(FixedText::NewPuzzleItem));
-    menu_.mnew->setEnabled(false);
-
-    menu_.mh = menuBar()->addMenu(t.mh);
-    menu_.hm1 = item(menu_.mh, t.hm1);
-    menu_.mh2 = item(menu_.mh, t.mh2);
-    QAction* webSeparator = menu_.mh->addSeparator();
-    menu_.minet = item(menu_.mh, makerWebAddress());
-    webSeparator->setVisible(!makerWebAddress().isEmpty());
-    menu_.minet->setVisible(!makerWebAddress().isEmpty());
-
-    connect(menu_.mL, &QAction::triggered, this, &Form1::ml_Click);
-    connect(menu_.mrandom, &QAction::triggered, this, &Form1::mrandom_Click);
-    connect(menu_.ms1, &QAction::triggered, this, &Form1::ms1_Click);
-    connect(menu_.ms2, &QAction::triggered, this, &Form1::ms2_Click);
-    connect(menu_.mnew, &QAction::triggered, this, &Form1::mnew_Click);
-    connect(menu_.mq, &QAction::triggered, this, &Form1::mq_Click);
-    connect(menu_.hm1, &QAction::triggered, this, &Form1::hm1_Click);
-    connect(menu_.minet, &QAction::triggered, this, &Form1::minet_Click);
-    connect(menu_.mnlengrus, &QAction::triggered, this, &Form1::mnlengrus_Click);
-    connect(menu_.mnlengukr, &QAction::triggered, this, &Form1::mnlengukr_Click);
-    connect(menu_.mnlengengl, &QAction::triggered, this, &Form1::mnlengengl_Click);
-    connect(menu_.mLengFran, &QAction::triggered, this, &Form1::mLengFran_Click);
-    connect(menu_.mLengGerm, &QAction::triggered, this, &Form1::mLengGerm_Click);
-    connect(menu_.mld, &QAction::triggered, this, &Form1::mld_Click);
-    connect(menu_.mtop, &QAction::triggered, this, &Form1::mtop_Click);
-    connect(menu_.mhint, &QAction::triggered, this, &Form1::mhint_Click);
-    connect(menu_.printf_, &QAction::triggered, this, &Form1::printf_Click);
-    connect(menu_.printft, &QAction::triggered, this, &Form1::printft_Click);
-    connect(menu_.printfr, &QAction::triggered, this, &Form1::printfr_Click);
-    connect(menu_.pdfBlank, &QAction::triggered, this, [this] { savePdf(PrintModes::Blank); });
-    connect(menu_.pdfCurrent, &QAction::triggered, this, [this] { savePdf(PrintModes::Current); });
-    connect(menu_.pdfSolved, &QAction::triggered, this, [this] { savePdf(PrintModes::Solved); });
-    connect(menu_.mh2, &QAction::triggered, this, &Form1::mh2_Click);
-
     // F1 opens help wherever the focus is in the window.
     auto* help = new QAction(this);
     help->setShortcut(Qt::Key_F1);
@@ -483,34 +602,14 @@ void Form1::LengForm1()
 {
     const Module1& m = app_.state();
     if (const Form1Texts* t = form1Texts(m.Language)) {
-        menu_.mf->setTitle(t->mf);
-        menu_.mL->setText(t->mL);
-        menu_.mrandom->setText(playAidTexts(m.Language).random);
-        menu_.ms1->setText(t->ms1);
-        menu_.ms2->setText(t->ms2);
-        menu_.print1->setTitle(t->print1);
-        menu_.printf_->setText(t->printf);
-        menu_.printft->setText(t->printft);
-        menu_.printfr->setText(t->printfr);
-        menu_.pdf->setTitle(savePdfCaption(m.Language));
-        menu_.zoom->setTitle(zoomCaption(m.Language));
-        menu_.zoomFit->setText(fitToScreenCaption(m.Language));
-        menu_.pdfBlank->setText(t->printf);
-        menu_.pdfCurrent->setText(t->printft);
-        menu_.pdfSolved->setText(t->printfr);
-        menu_.mq->setText(t->mq);
-        menu_.mser->setTitle(t->mser);
-        menu_.mundo->setText(t->mundo);
-        menu_.mhint->setText(playAidTexts(m.Language).hint);
-        menu_.sss->setTitle(t->sss);
-        menu_.mxya->setText(t->mxya);
-        menu_.mxyo->setText(t->mxyo);
-        menu_.mtop->setText(t->mtop);
-        menu_.mnleng->setTitle(t->mnleng);
-        menu_.mld->setText(t->mld);
-        menu_.mh->setTitle(t->mh);
-        menu_.hm1->setText(t->hm1);
-        menu_.mh2->setText(t->mh2);
+        for (const MenuEntry& e : menuEntries()) {
+            if (!e.caption)
+                continue;
+            if (e.menu)
+                (menu_.*e.menu)->setTitle(e.caption(m.Language));
+            else
+                (menu_.*e.action)->setText(e.caption(m.Language));
+        }
         buttons_.F1->setToolTip(t->F1Tip);
         buttons_.c2->setToolTip(t->c2Tip);
         setWindowTitle(isRandomPuzzle(m) ? randomPuzzleCaption(m.Language, m.RowCount, m.ColCount)
@@ -771,13 +870,9 @@ void Form1::connectBoard()
     connect(p, &BoardPanel::authoringButtonAsked, buttons_.Command1, &QPushButton::show);
     connect(p, &BoardPanel::newPuzzleUnlocked, this, [this] { menu_.mnew->setEnabled(true); });
     connect(boardWidget(), &BoardWidget::zoomStep, this, &Form1::zoomStep);
-    // mxya_Click, mxyo_Click: the readouts follow the check marks from the next move of the pointer on.
-    connect(menu_.mxya, &QAction::toggled, p, &BoardPanel::showPositionReadout);
-    connect(menu_.mxyo, &QAction::toggled, p, &BoardPanel::showCountReadout);
     p->showPositionReadout(menu_.mxya->isChecked());
     p->showCountReadout(menu_.mxyo->isChecked());
     connect(buttons_.Back, &QToolButton::clicked, this, &Form1::Back_Click);
-    connect(menu_.mundo, &QAction::triggered, this, &Form1::mundo_Click);
     for (QToolButton* button : {buttons_.F1, buttons_.c2}) {
         button->setMouseTracking(true);
         button->installEventFilter(this);

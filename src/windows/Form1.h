@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "board/BoardPanel.h"
 #include "board/BoardWidget.h"
@@ -182,6 +183,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct MenuEntry;
+    static const std::vector<MenuEntry>& menuEntries();
+    static QString builtCaption(const MenuEntry& entry);
+    // The menus from their list, connected, in the captions they are built with.
     void buildMenus();
     void buildControls();
     void connectBoard();
