@@ -9,8 +9,8 @@
 namespace vemora {
 
 // The text of `message` (UTF-8) in a language 1..5 (1 Russian, 2 Ukrainian, 3 English,
-// 4 French, 5 German), with %1, %2, ... replaced by its arguments. Any other language number
-// gets the English text, except the screen question, which has none there. None has no text.
+// 4 French, 5 German), with %1, %2, ... replaced by its arguments; what any other language number
+// gets is the catalogue's mark (data/Texts.h). None has no text.
 std::string messageText(const Message& message, int language);
 
 // `text` with %1..%9 replaced by `args` in one pass: an argument that itself holds "%2" (a file

@@ -1,97 +1,104 @@
-// Texts the program shows in Russian whatever the player's language.
-//
-// The authoring mode, the save and open dialogs' file types, a few notices of the main window
-// and the recording of a result speak Russian in every language on purpose; the selection dialog and the
-// loading window start with these captions and show them for a language outside 1 to 5. The texts stand
-// exactly as the program shows them, their odd spellings ("столюцов", "кросвордов") included.
+// Texts the program shows in Russian whatever the player's language: the catalogue's entries
+// marked RussianEverywhere (data/Texts.cpp), named as the windows ask for them.
 #include "ui/FixedTexts.h"
+
+#include "ui/Languages.h"
 
 namespace vemora {
 
-QString fixedText(FixedText id)
+namespace {
+
+Text catalogueId(FixedText id)
 {
     switch (id) {
     case FixedText::NewPuzzleItem:
-        return "Создание нового";
+        return Text::NewPuzzleItem;
     case FixedText::AuthoringDone:
-        return "Готово";
+        return Text::AuthoringDone;
     case FixedText::PuzzleFileFilter:
-        return "Файл головоломки|*.krs";
+        return Text::PuzzleFileFilter;
     case FixedText::AuthoringFileFilter:
-        return "Файл головоломки|*.krs|Добавить к *.dat|*.dat|Все типы|*.krs;*.dat";
+        return Text::AuthoringFileFilter;
     case FixedText::ColourPuzzle:
-        return "Цветная головоломка!";
+        return Text::ColourPuzzle;
     case FixedText::ColourPuzzleTitle:
-        return "Цветная головоломка";
+        return Text::ColourPuzzleTitle;
     case FixedText::AddedTitle:
-        return "Головоломка №";
+        return Text::AddedTitle;
     case FixedText::LoadAnother:
-        return "Загрузить другую головоломку?";
+        return Text::LoadAnother;
     case FixedText::Congratulation:
-        return "Поздравляем! Вы разгадали головоломку!";
+        return Text::Congratulation;
     case FixedText::SelectionConfirm:
-        return "ДА";
+        return Text::SelectionConfirmAtStart;
     case FixedText::SelectionCancel:
-        return "Отмена";
+        return Text::SelectionCancelAtStart;
     case FixedText::SelectionLoad:
-        return "Загрузить...";
+        return Text::SelectionLoadAtStart;
     case FixedText::SelectionLoadTip:
-        return "Вызов сохранённого кроссворда";
+        return Text::SelectionLoadTipAtStart;
     case FixedText::SavedPuzzleFilter:
-        return "Файлы кросвордов|*.krs";
+        return Text::SavedPuzzleFilter;
     case FixedText::LoadingCaption:
-        return "   Загрузка кроссворда";
+        return Text::LoadingCaptionAtStart;
     case FixedText::LoadingLabel:
-        return "Подождите! Идет загрузка...";
+        return Text::LoadingLabelAtStart;
     case FixedText::NewPuzzleCaption:
-        return "Создание нового";
+        return Text::NewPuzzleCaption;
     case FixedText::RowsPrompt:
-        return "Введите количество строк";
+        return Text::RowsPrompt;
     case FixedText::ColumnsPrompt:
-        return "Введите количество столюцов";
+        return Text::ColumnsPrompt;
     case FixedText::Create:
-        return "Создать";
+        return Text::NewPuzzleCreate;
     case FixedText::Cancel:
-        return "Отменить";
+        return Text::NewPuzzleCancel;
     case FixedText::LoginCaption:
-        return "Login";
+        return Text::LoginCaption;
     case FixedText::LoginInvitation:
-        return "Поздравляем! Вы разгадали кроссворд. Для сохранения результата введите  Ваше имя и пароль";
+        return Text::LoginInvitation;
     case FixedText::NameLabel:
-        return "&Ваше имя:";
+        return Text::NameLabel;
     case FixedText::PasswordLabel:
-        return "&Пароль:";
+        return Text::PasswordLabel;
     case FixedText::LoginOk:
-        return "OK";
+        return Text::LoginOk;
     case FixedText::LoginCancel:
-        return "Cancel";
+        return Text::LoginCancel;
     case FixedText::ForbiddenCharacters:
-        return "Имя или пароль не должны содержать\r\nследующих символов: |  {  }.";
+        return Text::ForbiddenCharacters;
     case FixedText::WrongPassword:
-        return "Ошибочный пароль!";
+        return Text::WrongPassword;
     case FixedText::NameExists:
-        return "Запись с таким именем существует.\r\n" + QString(18, ' ') + "Сохранить лучший?";
+        return Text::NameExists;
     case FixedText::SolvedIn:
-        return "Поздравляем! Вы разгадали головоломку за ";
+        return Text::SolvedIn;
     case FixedText::MinutesAnd:
-        return " мин. ";
+        return Text::MinutesAnd;
     case FixedText::SecondsAfter:
-        return " с.";
+        return Text::SecondsAfter;
     case FixedText::SecondsOnly:
-        return " c.";
+        return Text::SecondsOnly;
     case FixedText::ResultsDamaged:
-        return "Испорчен файл результатов";
+        return Text::ResultsDamaged;
     case FixedText::PrintQuestion:
-        return "Печатать на ''Принтер по умолчанию''?";
+        return Text::PrintQuestion;
     case FixedText::PrintFailed:
-        return "Печать невозможна!!! Устраните неисправность \r''Принтера по умолчанию'' и попробуйте ещё "
-               "раз!";
+        return Text::PrintFailed;
     case FixedText::PrintTitle:
-        return "Головоломка №";
+        return Text::PrintTitle;
     case FixedText::SysInfoUnavailable:
-        return "System Information Is Unavailable At This Time";
+        return Text::SysInfoUnavailable;
     }
-    return {};
+    return Text::Count;
+}
+
+} // namespace
+
+QString fixedText(FixedText id)
+{
+    // Every language shows these words alike; the Russian slot names them.
+    return uiText(catalogueId(id), 1);
 }
 
 QString solvedInText(int minutes, int seconds)

@@ -1,4 +1,5 @@
-// Texts the program shows in Russian whatever the player's language, in one table.
+// Texts the program shows in Russian whatever the player's language; their words are the text
+// catalogue's (data/Texts.cpp).
 #pragma once
 
 #include <QString>

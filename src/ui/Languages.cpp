@@ -1,32 +1,103 @@
-// The texts of the five interface languages.
-//
-// French and German texts are shown with their accented Latin letters (ê, é, ö, ü, Ü, à).
-// The texts are the program's own as they stand, odd spellings included; the German confirm
-// caption is written with a Cyrillic "А" on purpose.
+// The windows' views of the text catalogue. The words and what a language outside 1 to 5 gets are
+// the catalogue's (data/Texts.cpp); here they are grouped as each window reads them. Only the
+// selection prompt's face and place are layout of this file's own.
 #include "ui/Languages.h"
 
 #include <array>
+#include <optional>
 
 namespace vemora {
 
-namespace {
-template <class T> const T* pick(const std::array<T, 5>& table, int language)
+QString uiText(Text id, int language)
 {
-    return isLanguage(language) ? &table[size_t(language - 1)] : nullptr;
+    const char* text = textOf(id, language);
+    return text ? QString::fromUtf8(text) : QString();
 }
+
+namespace {
+
+// The catalogue treats every language outside 1 to 5 alike, so slot 0 stands for all of them.
+constexpr size_t slotOf(int language)
+{
+    return isLanguage(language) ? size_t(language) : 0;
+}
+
+// Reads a view's texts in one language and notes whether any is missing there.
+class Reader {
+public:
+    explicit Reader(int language) : language_(language) {}
+    QString operator()(Text id)
+    {
+        const char* text = textOf(id, language_);
+        complete_ = complete_ && text != nullptr;
+        return text ? QString::fromUtf8(text) : QString();
+    }
+    // A view may need more than texts in the language, as the selection prompt its layout.
+    void require(bool present) { complete_ = complete_ && present; }
+    int language() const { return language_; }
+    bool complete() const { return complete_; }
+
+private:
+    int language_;
+    bool complete_ = true;
+};
+
+// A view for every slot, built once; `make(Reader&)` gives the view.
+template <class View, class Make> std::array<View, LanguageCount + 1> everySlot(Make make)
+{
+    std::array<View, LanguageCount + 1> views;
+    for (size_t slot = 0; slot < views.size(); ++slot) {
+        Reader read{static_cast<int>(slot)};
+        views[slot] = make(read);
+    }
+    return views;
+}
+
+// As everySlot, for a view that exists only where all its texts do.
+template <class View, class Make> std::array<std::optional<View>, LanguageCount + 1> whereComplete(Make make)
+{
+    std::array<std::optional<View>, LanguageCount + 1> views;
+    for (size_t slot = 0; slot < views.size(); ++slot) {
+        Reader read{static_cast<int>(slot)};
+        View view = make(read);
+        if (read.complete())
+            views[slot] = std::move(view);
+    }
+    return views;
+}
+
+template <class View>
+const View* pick(const std::array<std::optional<View>, LanguageCount + 1>& views, int language)
+{
+    const std::optional<View>& view = views[slotOf(language)];
+    return view ? &*view : nullptr;
+}
+
+// The selection prompt's face and left edge (pixels), for the five languages.
+struct PromptLayout {
+    const char* font;
+    int left;
+};
+const PromptLayout* promptLayout(int language)
+{
+    static const std::array<PromptLayout, LanguageCount> layouts{{
+        {"Times New Roman cyr", 15},
+        {"Times New Roman Cyr", 15},
+        {"arial", 35},
+        {"arial", 15},
+        {"arial", 15},
+    }};
+    return isLanguage(language) ? &layouts[size_t(language - 1)] : nullptr;
+}
+
 } // namespace
 
 const Form4Texts& form4Texts(int language)
 {
-    static const std::array<Form4Texts, 5> t{{
-        {"Язык общения", "Показать это окно следующий раз"},
-        {"Мова спілкування", "Показати це вікно наступного разу"},
-        {"The language of dialogue", "To show this window following time"},
-        {"La langue des relations", "Montrer cette fenêtre la fois suivante"},
-        {"Die Sprache des Verkehres", "Dieses Fenster folgendes Mal aufzuzeigen"},
-    }};
-    const int l = (language == 1 || language == 2 || language == 4 || language == 5) ? language : 3;
-    return t[size_t(l - 1)];
+    static const auto views = everySlot<Form4Texts>([](Reader& t) {
+        return Form4Texts{.caption = t(Text::LanguageDialogCaption), .check = t(Text::LanguageDialogCheck)};
+    });
+    return views[slotOf(language)];
 }
 
 int flagLanguage(int index)
@@ -37,249 +108,110 @@ int flagLanguage(int index)
 
 const KrosRunTexts* krosRunTexts(int language)
 {
-    static const std::array<KrosRunTexts, 5> t{{
-        {"ДА", "Отмена", "Загрузить...", "Вызов сохранённой голдволомки", "Times New Roman cyr",
-         "Введите номер голо- воломки, (от 1 до ", 15, "vemora-rus.hlp"},
-        {"Так", "Відміна", "Завантажити", "", "Times New Roman Cyr", "Вкажіть номер голо- воломки,(від 1 до ",
-         15, "vemora-ukr.hlp"},
-        {"OK", "Cancel", "Load...", "", "arial", "Input Puzzle num-           ber ( 1 ... ", 35,
-         "vemora-engl.hlp"},
-        {"Oui", "Suppression", "Charger...", "L'appel du casse-tête préservé", "arial",
-         "Introduisent N du cas- setête, (1 ...", 15, "vemora-Fran.hlp"},
-        {"J\u0410", " Aufhebung", "Zu beladen...", "Den Aufruf der aufgesparten Denkaufgabe", "arial",
-         "Setzen Sie Nummer der Denkaufgabe, (1 ...", 15, "vemora-Germ.hlp"},
-    }};
-    return pick(t, language);
+    static const auto views = whereComplete<KrosRunTexts>([](Reader& t) {
+        const PromptLayout* layout = promptLayout(t.language());
+        t.require(layout != nullptr);
+        return KrosRunTexts{.confirm = t(Text::SelectionConfirm),
+                            .cancel = t(Text::SelectionCancel),
+                            .load = t(Text::SelectionLoad),
+                            .loadTip = t(Text::SelectionLoadTip),
+                            .promptFont = layout ? layout->font : "",
+                            .promptFirst = t(Text::PuzzleNumberPrompt),
+                            .promptLeft = layout ? layout->left : 0,
+                            .helpFile = t(Text::HelpFile)};
+    });
+    return pick(views, language);
 }
 
 QString outOfRangeText(int language)
 {
-    switch (language) {
-    case 1:
-        return "Введите номер головоломки от 1 до ";
-    case 2:
-        return "Введіть номер головоломки від 1 до ";
-    case 3:
-        return "Insert Number Crossword  1 ... ";
-    case 4:
-        return "Introduisent numéro du casse-tête de 1 jusqu'à";
-    case 5:
-        return "Einsetzen Sie Nummer der Denkaufgabe von 1 bis zu";
-    default:
-        return {};
-    }
+    return uiText(Text::PuzzleOutOfRange, language);
 }
 
 const Form2Texts* form2Texts(int language)
 {
-    static const std::array<Form2Texts, 5> t{{
-        {"Загрузка", "Подождите! Идет загрузка..."},
-        {"Завантаження", " Зачекайте! Завантаження..."},
-        {"Loading...", "Wait! Loading..."},
-        {" Le chargement...", "Attendez! Va le chargement..."},
-        {"Auslastung...", "Erwarten Sie! Es geht die Auslastung..."},
-    }};
-    return pick(t, language);
+    static const auto views = whereComplete<Form2Texts>([](Reader& t) {
+        return Form2Texts{.caption = t(Text::LoadingCaption), .label = t(Text::LoadingLabel)};
+    });
+    return pick(views, language);
 }
 
 const Form1Texts* form1Texts(int language)
 {
-    static const std::array<Form1Texts, 5> t{{
-        {"Файл",
-         "Загрузить",
-         "Сохранить",
-         "Сохранить как...",
-         "Печатать",
-         "Чистый",
-         "Текущий",
-         "Разгаданный",
-         "Выход",
-         "Сервис",
-         "Возврат",
-         "Координаты",
-         "Абсолютные",
-         "Относительные",
-         "Результаты",
-         "Язык",
-         "Окно при запуске",
-         "Справка",
-         "Справка",
-         "О программе...",
-         "Загрузить",
-         "Сохранить",
-         "Vemora №"},
-        {"Файл",
-         "Завантажити...",
-         "Зберегти",
-         "Зберегти як...",
-         "Друкувати",
-         "Чистий",
-         "Поточний",
-         "Відгаданий",
-         "Вихід",
-         "Сервіс",
-         "Повернення",
-         "Координати",
-         "Абсолютні",
-         "Відносні",
-         "Результати",
-         "Мова",
-         "Вікно при запуску",
-         "Допомога",
-         "Допомога",
-         "Автори...",
-         "Завантажити головоломку",
-         "Зберегти головоломку",
-         "Vemora №"},
-        {"File",
-         "Load...",
-         "Save",
-         "Save as...",
-         "Print",
-         "Pure",
-         "Current",
-         "Solved",
-         "Quit",
-         "Option",
-         "Undo",
-         "Coordinate...",
-         "Absolute",
-         "Relative",
-         "Top 10",
-         "Language",
-         "The window at triggering",
-         "Help",
-         "Help",
-         "About...",
-         "Load",
-         "Save",
-         "Vemora №"},
-        {"Fichier",
-         "Charger",
-         "Garder",
-         "Garder comme...",
-         "Taper",
-         "Propre",
-         "Courant",
-         "Déviné",
-         "Sortie",
-         "Service",
-         "Restitution",
-         "Coordonnées",
-         "Absolu",
-         "Relatif",
-         "Résultats",
-         "Langue",
-         "La fenêtre à la mise en marche",
-         "Information",
-         "Information",
-         "Sur le programme...",
-         "Charger",
-         "Garder",
-         "Vemora №"},
-        {"Datei",
-         "Zu beladen",
-         "Aufzusparen",
-         " wie Aufzusparen(zu sichern)... ",
-         "Zu drucken",
-         "Rein",
-         "Aktuell",
-         "Erraten",
-         "Ausgang",
-         "Service",
-         "Rückgabe",
-         "koordinaten",
-         "Absolut",
-         "Relativ",
-         "Ergebnisse",
-         "Sprache",
-         "Das Fenster bei dem Start",
-         "Hilfe",
-         "Hilfe",
-         " Über das Programm... ",
-         "Zu beladen",
-         "Aufzusparen",
-         " Vemora № "},
-    }};
-    return pick(t, language);
+    static const auto views = whereComplete<Form1Texts>([](Reader& t) {
+        return Form1Texts{.mf = t(Text::MenuFile),
+                          .mL = t(Text::MenuLoad),
+                          .ms1 = t(Text::MenuSave),
+                          .ms2 = t(Text::MenuSaveAs),
+                          .print1 = t(Text::MenuPrint),
+                          .printf = t(Text::MenuPrintPure),
+                          .printft = t(Text::MenuPrintCurrent),
+                          .printfr = t(Text::MenuPrintSolved),
+                          .mq = t(Text::MenuQuit),
+                          .mser = t(Text::MenuOption),
+                          .mundo = t(Text::MenuUndo),
+                          .sss = t(Text::MenuCoordinates),
+                          .mxya = t(Text::MenuAbsolute),
+                          .mxyo = t(Text::MenuRelative),
+                          .mtop = t(Text::MenuTop10),
+                          .mnleng = t(Text::MenuLanguage),
+                          .mld = t(Text::MenuStartDialog),
+                          .mh = t(Text::MenuHelp),
+                          .hm1 = t(Text::MenuHelpItem),
+                          .mh2 = t(Text::MenuAbout),
+                          .F1Tip = t(Text::LoadButtonTip),
+                          .c2Tip = t(Text::SaveButtonTip),
+                          .caption = t(Text::MainCaption)};
+    });
+    return pick(views, language);
 }
 
 const Form3Texts& form3Texts(int language)
 {
-    static const std::array<Form3Texts, 5> t{{
-        {QString(30, ' ') + "Лучшая десятка", "Имя", "Время", "Очки", "Головоломка №"},
-        {QString(30, ' ') + "Краща десятка", "Призвище", "Час", "Очки", "Головоломка №"},
-        {QString(33, ' ') + "TOP 10", "Name", "Time", "", "Puuzle №"},
-        {QString(7, ' ') + "de la Meilleure dizaine", "Nom", "Temps", "Lunettes", "le Casse-tête №"},
-        {QString(10, ' ') + "Die beste Zehn ", "Namen", "Zeit", "Brillen", "die Denkaufgabe №"},
-    }};
-    return t[size_t(isLanguage(language) ? language - 1 : 0)];
+    static const auto views = everySlot<Form3Texts>([](Reader& t) {
+        return Form3Texts{.caption = t(Text::ResultsCaption),
+                          .names = t(Text::ResultsNames),
+                          .times = t(Text::ResultsTimes),
+                          .points = t(Text::ResultsPoints),
+                          .puzzle = t(Text::ResultsPuzzle)};
+    });
+    return views[slotOf(language)];
 }
 
 QString zoomCaption(int language)
 {
-    return language == 1 || language == 2 ? "Масштаб" : "Zoom";
+    return uiText(Text::MenuZoom, language);
 }
 
 QString fitToScreenCaption(int language)
 {
-    switch (language) {
-    case 1:
-        return "По размеру экрана";
-    case 2:
-        return "За розміром екрана";
-    case 4:
-        return "Ajuster à l'écran";
-    case 5:
-        return "An den Bildschirm anpassen";
-    default:
-        return "Fit to screen";
-    }
+    return uiText(Text::MenuFitToScreen, language);
 }
 
 const PlayAidTexts& playAidTexts(int language)
 {
-    static const std::array<PlayAidTexts, 5> t{{
-        {"Подсказка",
-         "После подсказки время решения этой головоломки не засчитывается: результат не попадёт "
-         "в таблицу лучших. Показать подсказку?",
-         "Случайная головоломка...", "Случайная головоломка", "Размер", "Строк:", "Столбцов:", "Цвета",
-         "Чёрно-белая", "Цветная, красок:", "Сложность", "Только логика строк и столбцов",
-         "Нужны более глубокие рассуждения", "Номер случая:", "OK", "Отмена", "Случайная %1×%2",
-         "Головоломка создаётся...",
-         "Не удалось создать такую головоломку. Попробуйте другой номер случая или размер."},
-        {"Підказка",
-         "Після підказки час розв'язання цієї головоломки не зараховується: результат не "
-         "потрапить до таблиці найкращих. Показати підказку?",
-         "Випадкова головоломка...", "Випадкова головоломка", "Розмір", "Рядків:", "Стовпців:", "Кольори",
-         "Чорно-біла", "Кольорова, фарб:", "Складність", "Лише логіка рядків і стовпців",
-         "Потрібні глибші міркування", "Номер випадку:", "OK", "Скасувати", "Випадкова %1×%2",
-         "Головоломка створюється...",
-         "Не вдалося створити таку головоломку. Спробуйте інший номер випадку або розмір."},
-        {"Hint",
-         "After a hint this puzzle is no longer timed: solving it will not enter the TOP 10. Show a "
-         "hint?",
-         "Random puzzle...", "Random puzzle", "Size", "Rows:", "Columns:", "Colours", "Black and white",
-         "Colour, inks:", "Difficulty", "Line logic only", "Needs deeper reasoning", "Seed:", "OK", "Cancel",
-         "Random %1×%2", "Making the puzzle...", "No such puzzle could be made. Try another seed or size."},
-        {"Indice",
-         "Après un indice, ce casse-tête n'est plus chronométré : sa solution n'entrera pas dans la "
-         "meilleure dizaine. Afficher un indice ?",
-         "Casse-tête aléatoire...", "Casse-tête aléatoire", "Taille", "Lignes :", "Colonnes :", "Couleurs",
-         "Noir et blanc", "En couleur, encres :", "Difficulté", "Logique des lignes seule",
-         "Raisonnement plus profond", "Graine :", "OK", "Annuler", "Aléatoire %1×%2",
-         "Création du casse-tête...",
-         "Impossible de créer un tel casse-tête. Essayez une autre graine ou une autre taille."},
-        {"Hinweis",
-         "Nach einem Hinweis läuft dieses Rätsel ohne Zeitwertung: die Lösung kommt nicht in die "
-         "beste Zehn. Hinweis zeigen?",
-         "Zufallsrätsel...", "Zufallsrätsel", "Größe", "Zeilen:", "Spalten:", "Farben", "Schwarzweiß",
-         "Farbig, Farben:", "Schwierigkeit", "Nur Zeilen- und Spaltenlogik", "Tieferes Nachdenken nötig",
-         "Startwert:", "OK", "Abbrechen", "Zufall %1×%2", "Das Rätsel wird erstellt...",
-         "Ein solches Rätsel ließ sich nicht erstellen. Versuchen Sie einen anderen Startwert oder eine "
-         "andere Größe."},
-    }};
-    return t[size_t(isLanguage(language) ? language - 1 : 2)];
+    static const auto views = everySlot<PlayAidTexts>([](Reader& t) {
+        return PlayAidTexts{.hint = t(Text::MenuHint),
+                            .hintConfirm = t(Text::HintConfirm),
+                            .random = t(Text::MenuRandom),
+                            .randomCaption = t(Text::RandomCaption),
+                            .size = t(Text::RandomSize),
+                            .rows = t(Text::RandomRows),
+                            .cols = t(Text::RandomColumns),
+                            .inks = t(Text::RandomInks),
+                            .blackAndWhite = t(Text::RandomBlackAndWhite),
+                            .colour = t(Text::RandomColour),
+                            .difficulty = t(Text::RandomDifficulty),
+                            .lineLogic = t(Text::RandomLineLogic),
+                            .deeper = t(Text::RandomDeeper),
+                            .seed = t(Text::RandomSeed),
+                            .ok = t(Text::RandomOk),
+                            .cancel = t(Text::RandomCancel),
+                            .randomTitle = t(Text::RandomTitle),
+                            .generating = t(Text::RandomGenerating),
+                            .generateFailed = t(Text::RandomFailed)};
+    });
+    return views[slotOf(language)];
 }
 
 QString randomPuzzleCaption(int language, int rows, int cols)
@@ -289,169 +221,77 @@ QString randomPuzzleCaption(int language, int rows, int cols)
 
 QString savePdfCaption(int language)
 {
-    switch (language) {
-    case 1:
-        return "Сохранить страницу в PDF...";
-    case 2:
-        return "Зберегти сторінку в PDF...";
-    case 4:
-        return "Enregistrer la page en PDF...";
-    case 5:
-        return "Seite als PDF speichern...";
-    default:
-        return "Save page as PDF...";
-    }
+    return uiText(Text::MenuSavePdf, language);
 }
 
 QString pdfFilter(int language)
 {
-    switch (language) {
-    case 1:
-        return "Документ PDF|*.pdf";
-    case 2:
-        return "Документ PDF|*.pdf";
-    case 4:
-        return "Document PDF|*.pdf";
-    case 5:
-        return "PDF-Dokument|*.pdf";
-    default:
-        return "PDF document|*.pdf";
-    }
+    return uiText(Text::PdfFilter, language);
 }
 
 QString menuHelpFile(int language)
 {
-    switch (language) {
-    case 2:
-        return "vemora-ukr.hlp";
-    case 3:
-        return "vemora-engl.hlp";
-    case 4:
-        return "vemora-Fran.hlp";
-    case 5:
-        return "vemora-Germ.hlp";
-    default:
-        return "vemora-rus.hlp";
-    }
+    return uiText(Text::HelpFile, language);
 }
 
 QString languageItemCaption(int language)
 {
-    switch (language) {
-    case 1:
-        return "Русский";
-    case 2:
-        return "Український";
-    case 3:
-        return "English";
-    case 4:
-        return "Français ";
-    case 5:
-        return "Deutsch";
-    default:
-        return {};
-    }
+    return uiText(Text::LanguageName, language);
 }
 
 QString saveTitle(int language)
 {
-    switch (language) {
-    case 1:
-    case 2:
-    case 3:
-        return " Vemora ";
-    case 4:
-    case 5:
-        return "Vemora";
-    default:
-        return {};
-    }
+    return uiText(Text::SavedCaption, language);
 }
 
-// The credit on puzzle 1 names the team that makes the game.
 const CreditTexts* creditTexts(int language)
 {
-    static const std::array<CreditTexts, 5> t{{
-        {"Производство", "команды", "Вемора"},
-        {"Виробництво", "команди", "Вемора"},
-        {"Production", "Vemora", "team"},
-        {"Production", "équipe", "Vemora"},
-        {" Produktion", "Vemora", "Team"},
-    }};
-    return pick(t, language);
+    static const auto views = whereComplete<CreditTexts>([](Reader& t) {
+        return CreditTexts{.production = t(Text::CreditProduction),
+                           .surname = t(Text::CreditSurname),
+                           .firstName = t(Text::CreditFirstName)};
+    });
+    return pick(views, language);
 }
 
-// Puzzle 2 advertises a computer magazine that exists only in this game. The words are short
-// enough that the whole advertisement stands inside puzzle 2's grid in every language.
 const MagazineTexts* magazineTexts(int language)
 {
-    static const std::array<MagazineTexts, 5> t{{
-        {"Читайте", "журнал"},
-        {"Читайте", "журнал"},
-        {"Read", ""},
-        {"Lisez", "le"},
-        {"Lesen", "Sie das"},
-    }};
-    return pick(t, language);
+    static const auto views = whereComplete<MagazineTexts>([](Reader& t) {
+        return MagazineTexts{.first = t(Text::MagazineFirst), .second = t(Text::MagazineSecond)};
+    });
+    return pick(views, language);
 }
 
 QString magazineName()
 {
-    return "Bit";
+    return uiText(Text::MagazineName, 1);
 }
 
 const AdvertTexts* advertTexts(int language)
 {
-    static const std::array<AdvertTexts, 5> t{{
-        {"Здесь могла бы", "быть", "ВАША реклама"},
-        {"Тут повинна ", "бути", "ВАША реклама"},
-        {"Here there could", "be YOUR", "Advertising"},
-        {"Ici il pouvait", " y avoir", "VOTRE Publicité"},
-        {"Hier könnte", ") Ihre", " Werbung sein"},
-    }};
-    return pick(t, language);
+    static const auto views = whereComplete<AdvertTexts>([](Reader& t) {
+        return AdvertTexts{
+            .line1 = t(Text::AdvertLine1), .line2 = t(Text::AdvertLine2), .line3 = t(Text::AdvertLine3)};
+    });
+    return pick(views, language);
 }
 
-// The credits name the team that makes the game, in the words of puzzle 1's credit.
 const AboutTexts* aboutTexts(int language)
 {
-    static const QString ruLine2 = " а ключ - в цифрах' - КОМАНДА ВЕМОРА";
-    static const std::array<AboutTexts, 3> t{{
-        {"О программе Vemora", "Vemora", "Версия ",
-         "'Мы спрятали в клетках картинку,\r\n" + ruLine2 +
-             "\r\n'Считай дважды' - КОМАНДА ВЕМОРА\r\n"
-             "'Время идёт, картинка ждёт' - КОМАНДА ВЕМОРА\r\n"
-             "'Пусто?' 'Крестик!' - КОМАНДА ВЕМОРА\r\n"
-             "        Все головоломки проверены и решены !!!",
-         "Текущую головоломку придумала команда Вемора", "Текущую головоломку придумал НЕИЗВЕСТНІЙ"},
-        {"Про програму Vemora", "Vemora", "Версия ",
-         "'Ми сховали в клітинках малюнок,\r\n" + ruLine2 +
-             "\r\n'Рахуй двічі' - КОМАНДА ВЕМОРА\r\n"
-             "'Час іде, малюнок чекає' - КОМАНДА ВЕМОРА\r\n"
-             "'Порожньо?' 'Хрестик!' - КОМАНДА ВЕМОРА\r\n"
-             "        Всі головоломки перевірені!!!",
-         "Цю головоломку вигадала команда Вемора", "Цю головоломку вигадав НЕВІДОМИЙ"},
-        {"About Vemora", "Vemora", "Version ", "Production of the Vemora team",
-         "This crossword puzzle has thought up - Vemora team",
-         "This crossword puzzle has thought up - Unknown"},
-    }};
-    return language >= 1 && language <= 3 ? &t[size_t(language - 1)] : nullptr;
+    static const auto views = whereComplete<AboutTexts>([](Reader& t) {
+        return AboutTexts{.caption = t(Text::AboutCaption),
+                          .title = t(Text::AboutTitle),
+                          .versionPrefix = t(Text::AboutVersion),
+                          .description = t(Text::AboutDescription),
+                          .authorOfFirst = t(Text::AboutAuthorOfFirst),
+                          .authorUnknown = t(Text::AboutAuthorUnknown)};
+    });
+    return pick(views, language);
 }
 
 QString missingHelpText(int language, const QString& path)
 {
-    switch (language) {
-    case 1:
-        return QString("Не найден файл справки '%1'.").arg(path);
-    case 2:
-        return QString("Не знайдено файл довідки '%1'.").arg(path);
-    case 4:
-        return QString("Le fichier d'aide '%1' est introuvable.").arg(path);
-    case 5:
-        return QString("Die Hilfedatei '%1' wurde nicht gefunden.").arg(path);
-    default:
-        return QString("The help file '%1' cannot be found.").arg(path);
-    }
+    return uiText(Text::MissingHelpFile, language).arg(path);
 }
 
 QString makerWebAddress()

@@ -1,17 +1,17 @@
-// The texts of the five interface languages: 1 Russian, 2 Ukrainian, 3 English, 4 French,
-// 5 German. For a language outside 1 to 5 a window keeps the captions it was built with (the
-// functions give nullptr or an empty text), except the language dialog, which speaks English then.
+// The texts of the windows, as views of the text catalogue (data/Texts.h) for one language:
+// 1 Russian, 2 Ukrainian, 3 English, 4 French, 5 German. What a language outside 1 to 5 gets is
+// the catalogue's mark of each text; a view whose texts are missing in a language is nullptr there,
+// and the window keeps the captions it was built with.
 #pragma once
 
 #include <QString>
 
+#include "data/Texts.h"
+
 namespace vemora {
 
-inline constexpr int LanguageCount = 5;
-constexpr bool isLanguage(int language)
-{
-    return language >= 1 && language <= LanguageCount;
-}
+// The catalogue's text as the windows show it; a null QString when the language has none.
+QString uiText(Text id, int language);
 
 struct Form4Texts {
     QString caption;
@@ -53,7 +53,7 @@ QString menuHelpFile(int language);
 // Captions of the five language items, the same in every language.
 QString languageItemCaption(int language);
 
-// The results window. Every language outside 1 to 5 gets the Russian texts.
+// The results window.
 struct Form3Texts {
     QString caption;
     QString names;  // F2
