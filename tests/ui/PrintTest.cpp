@@ -385,9 +385,9 @@ TEST_F(PrintTest, TheAboutBoxSpeaksThreeLanguagesAndNamesTheAuthorOfPuzzleOne)
         int language, number;
         QString caption, version, author;
     } cases[] = {
-        {1, 1, "О программе Vemora", "Версия 1.5.0", "Текущую головоломку придумала команда Вемора"},
-        {2, 4, "Про програму Vemora", "Версия 1.5.0", "Цю головоломку вигадав НЕВІДОМИЙ"},
-        {3, 9, "About Vemora", "Version 1.5.0", "This crossword puzzle has thought up - Unknown"},
+        {1, 1, "О программе Vemora", "Версия " VEMORA_VERSION, "Текущую головоломку придумала команда Вемора"},
+        {2, 4, "Про програму Vemora", "Версия " VEMORA_VERSION, "Цю головоломку вигадав НЕВІДОМИЙ"},
+        {3, 9, "About Vemora", "Version " VEMORA_VERSION, "This crossword puzzle has thought up - Unknown"},
         {4, 1, "", "", ""},
         {5, 1, "", "", ""},
     };
