@@ -1,5 +1,6 @@
 // What the program has to tell the player, as an id and its arguments. The words themselves
-// live in one place, the message table (data/Messages.h), which turns a Message into text.
+// live in the text catalogue (data/Texts.h); the message table (data/Messages.h) turns a Message
+// into text.
 #pragma once
 
 #include <string>

@@ -40,6 +40,7 @@
 
 // Std
 #include <cmath>
+#include <optional>
 
 namespace vemora {
 
@@ -89,26 +90,15 @@ int Form1::ScaleHeight() const
 
 // ---- The menus, from one list ----
 
-namespace {
-// A caption of the main window's own table of texts; none for a language without one.
-std::function<QString(int)> form1Caption(QString Form1Texts::*field)
-{
-    return [field](int language) {
-        const Form1Texts* t = form1Texts(language);
-        return t ? t->*field : QString();
-    };
-}
-} // namespace
-
 // Every menu and item of the main window in the order it shows: what it is (a Menu opens a
-// submenu, which an End closes), the name its handler carries, its caption in a language (null:
-// the caption it is built with stays in every language), its keys and its command. The list
+// submenu, which an End closes), the name its handler carries, its text in the catalogue, its keys
+// and its command. The list
 // builds the menus, connects them and relabels them when the language changes.
 struct Form1::MenuEntry {
     enum Kind { Menu, Item, Check, Separator, End, ZoomSteps } kind = Item;
     QMenu* Form1Menu::*menu = nullptr;
     QAction* Form1Menu::*action = nullptr;
-    std::function<QString(int language)> caption;
+    std::optional<Text> text; // none: the caption it is built with stays in every language
     QKeySequence keys;
     std::function<void(Form1&)> command;               // when chosen
     std::function<void(Form1&, bool checked)> toggled; // a check mark set, by the player or the program
@@ -120,12 +110,12 @@ const std::vector<Form1::MenuEntry>& Form1::menuEntries()
 {
     using E = MenuEntry;
     using M = Form1Menu;
-    using Caption = std::function<QString(int)>;
+    using Caption = std::optional<Text>;
     const auto menu = [](QMenu* M::*slot, Caption caption) {
         E e;
         e.kind = E::Menu;
         e.menu = slot;
-        e.caption = std::move(caption);
+        e.text = caption;
         return e;
     };
     const auto item = [](QAction* M::*slot, Caption caption, QKeySequence keys,
@@ -133,7 +123,7 @@ const std::vector<Form1::MenuEntry>& Form1::menuEntries()
         E e;
         e.kind = E::Item;
         e.action = slot;
-        e.caption = std::move(caption);
+        e.text = caption;
         e.keys = std::move(keys);
         e.command = std::move(command);
         e.enabled = enabled;
@@ -141,7 +131,7 @@ const std::vector<Form1::MenuEntry>& Form1::menuEntries()
     };
     const auto check = [&](QAction* M::*slot, Caption caption, std::function<void(Form1&)> command,
                            std::function<void(Form1&, bool)> toggled = nullptr) {
-        E e = item(slot, std::move(caption), {}, std::move(command));
+        E e = item(slot, caption, {}, std::move(command));
         e.kind = E::Check;
         e.toggled = std::move(toggled);
         return e;
@@ -158,68 +148,65 @@ const std::vector<Form1::MenuEntry>& Form1::menuEntries()
         return e;
     };
     static const std::vector<MenuEntry> entries = {
-        menu(&M::mf, form1Caption(&Form1Texts::mf)),
-        item(&M::mL, form1Caption(&Form1Texts::mL), Qt::Key_F3, call(&Form1::ml_Click)),
-        item(
-            &M::mrandom, [](int l) { return playAidTexts(l).random; }, {}, call(&Form1::mrandom_Click)),
+        menu(&M::mf, Text::MenuFile),
+        item(&M::mL, Text::MenuLoad, Qt::Key_F3, call(&Form1::ml_Click)),
+        item(&M::mrandom, Text::MenuRandom, {}, call(&Form1::mrandom_Click)),
         kind(E::Separator),
-        item(&M::ms1, form1Caption(&Form1Texts::ms1), Qt::Key_F2, call(&Form1::ms1_Click)),
-        item(&M::ms2, form1Caption(&Form1Texts::ms2), {}, call(&Form1::ms2_Click)),
+        item(&M::ms1, Text::MenuSave, Qt::Key_F2, call(&Form1::ms1_Click)),
+        item(&M::ms2, Text::MenuSaveAs, {}, call(&Form1::ms2_Click)),
         kind(E::Separator),
-        menu(&M::print1, form1Caption(&Form1Texts::print1)),
-        item(&M::printf_, form1Caption(&Form1Texts::printf), {}, call(&Form1::printf_Click)),
-        item(&M::printft, form1Caption(&Form1Texts::printft), {}, call(&Form1::printft_Click)),
-        item(&M::printfr, form1Caption(&Form1Texts::printfr), {}, call(&Form1::printfr_Click), false),
+        menu(&M::print1, Text::MenuPrint),
+        item(&M::printf_, Text::MenuPrintPure, {}, call(&Form1::printf_Click)),
+        item(&M::printft, Text::MenuPrintCurrent, {}, call(&Form1::printft_Click)),
+        item(&M::printfr, Text::MenuPrintSolved, {}, call(&Form1::printfr_Click), false),
         kind(E::Separator),
-        menu(&M::pdf, savePdfCaption),
-        item(&M::pdfBlank, form1Caption(&Form1Texts::printf), {}, pdf(PrintModes::Blank)),
-        item(&M::pdfCurrent, form1Caption(&Form1Texts::printft), {}, pdf(PrintModes::Current)),
-        item(&M::pdfSolved, form1Caption(&Form1Texts::printfr), {}, pdf(PrintModes::Solved), false),
+        menu(&M::pdf, Text::MenuSavePdf),
+        item(&M::pdfBlank, Text::MenuPrintPure, {}, pdf(PrintModes::Blank)),
+        item(&M::pdfCurrent, Text::MenuPrintCurrent, {}, pdf(PrintModes::Current)),
+        item(&M::pdfSolved, Text::MenuPrintSolved, {}, pdf(PrintModes::Solved), false),
         kind(E::End),
         kind(E::End),
         kind(E::Separator),
-        item(&M::mq, form1Caption(&Form1Texts::mq), {}, call(&Form1::mq_Click)),
+        item(&M::mq, Text::MenuQuit, {}, call(&Form1::mq_Click)),
         kind(E::End),
 
-        menu(&M::mser, form1Caption(&Form1Texts::mser)),
-        item(&M::mundo, form1Caption(&Form1Texts::mundo), QKeySequence(Qt::CTRL | Qt::Key_Z),
-             call(&Form1::mundo_Click), false),
-        item(
-            &M::mhint, [](int l) { return playAidTexts(l).hint; }, Qt::Key_F4, call(&Form1::mhint_Click)),
-        menu(&M::sss, form1Caption(&Form1Texts::sss)),
+        menu(&M::mser, Text::MenuOption),
+        item(&M::mundo, Text::MenuUndo, QKeySequence(Qt::CTRL | Qt::Key_Z), call(&Form1::mundo_Click), false),
+        item(&M::mhint, Text::MenuHint, Qt::Key_F4, call(&Form1::mhint_Click)),
+        menu(&M::sss, Text::MenuCoordinates),
         // mxya_Click, mxyo_Click: the readouts follow the check marks from the next move of the
         // pointer on.
-        check(&M::mxya, form1Caption(&Form1Texts::mxya), nullptr,
+        check(&M::mxya, Text::MenuAbsolute, nullptr,
               [](Form1& f, bool on) { f.panel_->showPositionReadout(on); }),
-        check(&M::mxyo, form1Caption(&Form1Texts::mxyo), nullptr,
+        check(&M::mxyo, Text::MenuRelative, nullptr,
               [](Form1& f, bool on) { f.panel_->showCountReadout(on); }),
         kind(E::End),
-        item(&M::mtop, form1Caption(&Form1Texts::mtop), {}, call(&Form1::mtop_Click)),
-        menu(&M::zoom, zoomCaption),
+        item(&M::mtop, Text::MenuTop10, {}, call(&Form1::mtop_Click)),
+        menu(&M::zoom, Text::MenuZoom),
         kind(E::ZoomSteps),
         kind(E::Separator),
-        check(&M::zoomFit, fitToScreenCaption, [](Form1& f) { f.setZoom(0); }),
+        check(&M::zoomFit, Text::MenuFitToScreen, [](Form1& f) { f.setZoom(0); }),
         kind(E::End),
         kind(E::Separator),
-        menu(&M::mnleng, form1Caption(&Form1Texts::mnleng)),
+        menu(&M::mnleng, Text::MenuLanguage),
         // The five languages keep their captions in every language.
-        item(&M::mnlengrus, nullptr, {}, call(&Form1::mnlengrus_Click)),
-        item(&M::mnlengukr, nullptr, {}, call(&Form1::mnlengukr_Click)),
-        item(&M::mnlengengl, nullptr, {}, call(&Form1::mnlengengl_Click)),
-        item(&M::mLengFran, nullptr, {}, call(&Form1::mLengFran_Click)),
-        item(&M::mLengGerm, nullptr, {}, call(&Form1::mLengGerm_Click)),
+        item(&M::mnlengrus, std::nullopt, {}, call(&Form1::mnlengrus_Click)),
+        item(&M::mnlengukr, std::nullopt, {}, call(&Form1::mnlengukr_Click)),
+        item(&M::mnlengengl, std::nullopt, {}, call(&Form1::mnlengengl_Click)),
+        item(&M::mLengFran, std::nullopt, {}, call(&Form1::mLengFran_Click)),
+        item(&M::mLengGerm, std::nullopt, {}, call(&Form1::mLengGerm_Click)),
         kind(E::Separator),
-        check(&M::mld, form1Caption(&Form1Texts::mld), call(&Form1::mld_Click)),
+        check(&M::mld, Text::MenuStartDialog, call(&Form1::mld_Click)),
         kind(E::End),
         kind(E::Separator),
-        item(&M::mnew, nullptr, {}, call(&Form1::mnew_Click), false),
+        item(&M::mnew, std::nullopt, {}, call(&Form1::mnew_Click), false),
         kind(E::End),
 
-        menu(&M::mh, form1Caption(&Form1Texts::mh)),
-        item(&M::hm1, form1Caption(&Form1Texts::hm1), {}, call(&Form1::hm1_Click)),
-        item(&M::mh2, form1Caption(&Form1Texts::mh2), {}, call(&Form1::mh2_Click)),
+        menu(&M::mh, Text::MenuHelp),
+        item(&M::hm1, Text::MenuHelpItem, {}, call(&Form1::hm1_Click)),
+        item(&M::mh2, Text::MenuAbout, {}, call(&Form1::mh2_Click)),
         web(kind(E::Separator)),
-        web(item(&M::minet, nullptr, {}, call(&Form1::minet_Click))),
+        web(item(&M::minet, std::nullopt, {}, call(&Form1::minet_Click))),
         kind(E::End),
     };
     return entries;
@@ -228,8 +215,8 @@ const std::vector<Form1::MenuEntry>& Form1::menuEntries()
 // The caption an entry is built with, before any language is applied.
 QString Form1::builtCaption(const MenuEntry& e)
 {
-    if (e.caption)
-        return e.caption(1);
+    if (e.text)
+        return uiText(*e.text, 1);
     if (e.action == &Form1Menu::mnew)
         return fixedText(FixedText::NewPuzzleItem);
     if (e.action == &Form1Menu::minet)
@@ -603,12 +590,12 @@ void Form1::LengForm1()
     const Module1& m = app_.state();
     if (const Form1Texts* t = form1Texts(m.Language)) {
         for (const MenuEntry& e : menuEntries()) {
-            if (!e.caption)
+            if (!e.text)
                 continue;
             if (e.menu)
-                (menu_.*e.menu)->setTitle(e.caption(m.Language));
+                (menu_.*e.menu)->setTitle(uiText(*e.text, m.Language));
             else
-                (menu_.*e.action)->setText(e.caption(m.Language));
+                (menu_.*e.action)->setText(uiText(*e.text, m.Language));
         }
         buttons_.F1->setToolTip(t->F1Tip);
         buttons_.c2->setToolTip(t->c2Tip);
