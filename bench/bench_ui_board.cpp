@@ -21,6 +21,7 @@
 #include "ui/Toolkit.h"
 #include "windows/App.h"
 #include "windows/Form1.h"
+#include "windows/Form1TestPeer.h"
 
 #include "BenchUi.h"
 
@@ -62,10 +63,10 @@ void BM_DrawClues_99x99_15Runs(benchmark::State& state)
     for (auto _ : state) {
         // Each puzzle gets a freshly loaded window, sized from its designed board.
         state.PauseTiming();
-        f.boardWidget()->setBoardSize(DesignedBoardWidth, DesignedBoardHeight);
+        peer(f).boardWidget()->setBoardSize(DesignedBoardWidth, DesignedBoardHeight);
         state.ResumeTiming();
-        f.DrawClues();
-        benchmark::DoNotOptimize(f.canvas().point(100, 100));
+        peer(f).DrawClues();
+        benchmark::DoNotOptimize(peer(f).canvas().point(100, 100));
     }
 }
 BENCHMARK(BM_DrawClues_99x99_15Runs)->Unit(benchmark::kMillisecond);
@@ -78,7 +79,7 @@ struct PaintedBoard {
         loadBanded(g.m, 99, 99, 15);
         g.app->showMainWindow();
         f = g.app->mainWindow();
-        f->setZoom(zoom);
+        peer(*f).setZoom(zoom);
         for (int r = 1; r <= 99; ++r)
             for (int c = 1; c <= 99; ++c)
                 g.m.Board(r, c) = uint8_t((r + c) % 6);
@@ -94,10 +95,10 @@ void BM_RekRedrawCellsSetka_Painted99x99(benchmark::State& state)
     PaintedBoard b(int(state.range(0)));
     Form1& f = *b.f;
     for (auto _ : state) {
-        f.Rek();
-        f.board().RedrawCells();
-        f.board().Setka();
-        benchmark::DoNotOptimize(f.canvas().point(100, 100));
+        peer(f).Rek();
+        peer(f).board().RedrawCells();
+        peer(f).board().Setka();
+        benchmark::DoNotOptimize(peer(f).canvas().point(100, 100));
     }
 }
 BENCHMARK(BM_RekRedrawCellsSetka_Painted99x99)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
@@ -109,8 +110,8 @@ void BM_RepaintGridArea_Painted99x99(benchmark::State& state)
     PaintedBoard b(int(state.range(0)));
     Form1& f = *b.f;
     for (auto _ : state) {
-        f.board().repaintGridArea(GridRepaint::GridOverAll);
-        benchmark::DoNotOptimize(f.canvas().point(100, 100));
+        peer(f).board().repaintGridArea(GridRepaint::GridOverAll);
+        benchmark::DoNotOptimize(peer(f).canvas().point(100, 100));
     }
 }
 BENCHMARK(BM_RepaintGridArea_Painted99x99)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
@@ -123,20 +124,20 @@ void BM_DragPreviewStep_99CellLine_Zoom200(benchmark::State& state)
     loadBanded(g.m, 99, 99, 15);
     g.app->showMainWindow();
     Form1& f = *g.app->mainWindow();
-    f.setZoom(200);
-    BoardPanel& panel = f.panel();
+    peer(f).setZoom(200);
+    BoardPanel& panel = peer(f).panel();
     const double y = BoardGeometry::left(50) + 7.5;
     panel.Form_MouseDown(1, 0, BoardGeometry::left(1) + 7.5, y);
     bool far = false;
-    const double z = f.boardWidget()->zoom();
+    const double z = peer(f).boardWidget()->zoom();
     const QRegion region(
-        QRect(0, int((BoardGeometry::top(50) - 1) * z), f.boardWidget()->width(), int(17 * z)));
-    QImage strip(f.boardWidget()->width(), int(17 * z), QImage::Format_RGB32);
+        QRect(0, int((BoardGeometry::top(50) - 1) * z), peer(f).boardWidget()->width(), int(17 * z)));
+    QImage strip(peer(f).boardWidget()->width(), int(17 * z), QImage::Format_RGB32);
     for (auto _ : state) {
         far = !far; // the pointer goes from one end of the row to the other and back
         panel.Form_MouseMove(1, 0, BoardGeometry::left(far ? 99 : 98) + 7.5, y);
         // The widget paints the row's strip: the canvas under it and the preview over it.
-        f.boardWidget()->render(&strip, QPoint(), region);
+        peer(f).boardWidget()->render(&strip, QPoint(), region);
     }
     panel.Form_MouseUp(1, 0, BoardGeometry::left(1) + 7.5, y);
 }

@@ -14,6 +14,7 @@
 #include "ui/Toolkit.h"
 #include "windows/App.h"
 #include "windows/Form1.h"
+#include "windows/Form1TestPeer.h"
 
 #include "BenchUi.h"
 
@@ -41,8 +42,8 @@ struct PaintedBoard {
         for (int r = 1; r <= n; ++r)
             for (int c = 1; c <= n; ++c)
                 m.Board(r, c) = uint8_t((r + c) % 6);
-        form->Rek();
-        form->board().RedrawCells();
+        peer(*form).Rek();
+        peer(*form).board().RedrawCells();
     }
     QTemporaryDir dir;
     MemorySettingsStore store;
@@ -64,9 +65,9 @@ void BM_CtrlPress_Painted99x99(benchmark::State& state)
     Form1& f = *b.form;
     const int r = 50, c = 50;
     for (auto _ : state) {
-        f.panel().Form_MouseDown(1, 2, at(c), at(r));
+        peer(f).panel().Form_MouseDown(1, 2, at(c), at(r));
         state.PauseTiming();
-        f.panel().Form_MouseDown(1, 0, at(c), at(r)); // painted again for the next round
+        peer(f).panel().Form_MouseDown(1, 0, at(c), at(r)); // painted again for the next round
         state.ResumeTiming();
     }
     if (b.m.Board(r, c) != Cell::Black)
@@ -78,14 +79,14 @@ void BM_LineFill99WithUndoRecord(benchmark::State& state)
 {
     PaintedBoard b;
     Form1& f = *b.form;
-    Marking& marking = f.marking();
+    Marking& marking = peer(f).marking();
     const int r = 40;
     for (auto _ : state) {
         // The anchor: the row's first cell, pressed with the same palette colour.
         marking.LastX = int16_t(anchor(1));
         marking.LastY = int16_t(anchor(r));
         marking.LastColor = 0;
-        f.panel().Form_MouseDown(1, 1, at(99), at(r));
+        peer(f).panel().Form_MouseDown(1, 1, at(99), at(r));
     }
     if (marking.Undo1 != 99)
         state.SkipWithError("the line was not filled");
@@ -96,11 +97,11 @@ void BM_UndoLine99(benchmark::State& state)
 {
     PaintedBoard b;
     Form1& f = *b.form;
-    f.marking().LastX = int16_t(anchor(1));
-    f.marking().LastY = int16_t(anchor(40));
-    f.panel().Form_MouseDown(1, 1, at(99), at(40));
+    peer(f).marking().LastX = int16_t(anchor(1));
+    peer(f).marking().LastY = int16_t(anchor(40));
+    peer(f).panel().Form_MouseDown(1, 1, at(99), at(40));
     for (auto _ : state)
-        f.Undo();
+        peer(f).Undo();
 }
 BENCHMARK(BM_UndoLine99)->Unit(benchmark::kMicrosecond);
 
@@ -112,10 +113,10 @@ void BM_SolvedTest99x99(benchmark::State& state)
     b.m.Board = b.m.Solution;
     b.m.Board(99, 99) = b.m.Solution(99, 99) == Cell::Black ? Cell::Red : Cell::Black;
     for (auto _ : state) {
-        f.panel().solvedTest();
-        benchmark::DoNotOptimize(f.panel().solved());
+        peer(f).panel().solvedTest();
+        benchmark::DoNotOptimize(peer(f).panel().solved());
     }
-    if (f.panel().solved())
+    if (peer(f).panel().solved())
         state.SkipWithError("the board was found solved");
 }
 BENCHMARK(BM_SolvedTest99x99)->Unit(benchmark::kMicrosecond);

@@ -84,6 +84,12 @@ public:
 
     // The load steps: controls, palette, clock base, the first drawing, the colour notice.
     void Form_Load();
+    // A window loaded for a new picture also offers adding it to the collection when saving.
+    void enterAuthoring();
+
+private:
+    // Widget tests and benchmarks reach the window's insides through this peer only.
+    friend class Form1TestPeer;
 
     // Sizes the window for the puzzle and repaints it without clues.
     void size();
@@ -172,17 +178,13 @@ public:
     void Command1_Click();
     // Opens the new-puzzle dialog in place of this window.
     void mnew_Click();
-    // A window loaded for a new picture also offers adding it to the collection when saving.
-    void enterAuthoring();
 
-protected:
     // Form_QueryUnload: stores the settings of a closing and stops the drawing loops.
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // The pointer over the two picture buttons hides the readouts.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
     struct MenuEntry;
     static const std::vector<MenuEntry>& menuEntries();
     static QString builtCaption(const MenuEntry& entry);

@@ -9,6 +9,7 @@
 #include "board/BoardWidget.h"
 #include "board/Watermark.h"
 #include "windows/Form1.h"
+#include "windows/Form1TestPeer.h"
 
 namespace vemora::test {
 namespace {
@@ -35,7 +36,7 @@ class BoardTest : public UiTest {};
 TEST_F(BoardTest, GridLinesAreRedEveryFifth)
 {
     Form1& f = showBoard(3, bandedPicture(12, 15, 2));
-    Canvas& c = f.canvas();
+    Canvas& c = peer(f).canvas();
     const int R = 12, C = 15;
     EXPECT_EQ(c.point(Origin, Origin + 10), Colors::Black); // left border
     EXPECT_EQ(c.point(Origin + 10, Origin), Colors::Black); // top border
@@ -50,7 +51,7 @@ TEST_F(BoardTest, GridLinesAreRedEveryFifth)
         EXPECT_EQ(c.point(Origin + 7, Origin + Pitch * k), k % 5 == 0 ? Colors::Red : Colors::Black);
     }
     // Inside a cell nothing is drawn on an untouched board.
-    EXPECT_EQ(c.point(sample(2), sample(2)), f.board().backColor());
+    EXPECT_EQ(c.point(sample(2), sample(2)), peer(f).board().backColor());
 }
 
 // The largest layout: 99 columns and 15 runs in every line. Every clue cell's outline reads
@@ -58,7 +59,7 @@ TEST_F(BoardTest, GridLinesAreRedEveryFifth)
 TEST_F(BoardTest, EveryClueOutlineReadsGreenAtTheClickSamplePointOnTheLargestBoard)
 {
     Form1& f = showBoard(7, bandedPicture(99, 99, 15));
-    Canvas& c = f.canvas();
+    Canvas& c = peer(f).canvas();
     const int R = 99, C = 99;
     ASSERT_EQ(m.MaxRowClues, 15);
     ASSERT_EQ(m.MaxColClues, 15);
@@ -74,14 +75,14 @@ TEST_F(BoardTest, EveryClueOutlineReadsGreenAtTheClickSamplePointOnTheLargestBoa
             ASSERT_EQ(c.point(X3 + 34, Y3 + 42), Colors::Green) << "column " << col << " clue " << k;
         }
     // The last clue cells, the rulers and the clock are inside the board.
-    EXPECT_GE(f.ScaleWidth(), left(C + 15) + 16);
-    EXPECT_GE(f.ScaleHeight(), top(R + 15) + 16);
-    const QRect clock = f.panel().clockLabel()->geometry();
-    EXPECT_LE(clock.right(), f.ScaleWidth() - 1);
-    EXPECT_LE(clock.bottom(), f.ScaleHeight() - 1);
+    EXPECT_GE(peer(f).ScaleWidth(), left(C + 15) + 16);
+    EXPECT_GE(peer(f).ScaleHeight(), top(R + 15) + 16);
+    const QRect clock = peer(f).panel().clockLabel()->geometry();
+    EXPECT_LE(clock.right(), peer(f).ScaleWidth() - 1);
+    EXPECT_LE(clock.bottom(), peer(f).ScaleHeight() - 1);
     EXPECT_GT(clock.left(), Pitch * C + Origin);
     EXPECT_GT(clock.top(), Pitch * R + Origin);
-    EXPECT_EQ(f.boardWidget()->width(), c.width());
+    EXPECT_EQ(peer(f).boardWidget()->width(), c.width());
 }
 
 TEST_F(BoardTest, ClueBoxesNumbersAndOutlines)
@@ -94,7 +95,7 @@ TEST_F(BoardTest, ClueBoxesNumbersAndOutlines)
         "21111111111111",
     };
     Form1& f = showBoard(3, p);
-    Canvas& c = f.canvas();
+    Canvas& c = peer(f).canvas();
     const int C = 14, R = 4;
     ASSERT_EQ(m.RowClues.at(2, 1).length, 10);
 
@@ -139,7 +140,7 @@ TEST_F(BoardTest, RulersOfTwelveAndFifteenColumns)
     for (const Case& k : {Case{12, Colors::Black, 2}, Case{15, Colors::Red, 3}}) {
         SCOPED_TRACE(k.cols);
         Form1& f = showBoard(3, bandedPicture(6, k.cols, 2));
-        Canvas& c = f.canvas();
+        Canvas& c = peer(f).canvas();
         for (int i = 1; i <= 4; ++i) {
             const bool tick = i <= k.ticks;
             // Sampled below the numbers, which are drawn from the tick's top.
@@ -160,17 +161,17 @@ TEST_F(BoardTest, WindowKeepsThreeClueColumnsAndTwoClueRowsAtLeast)
     Form1& f = showBoard(3, {"0101", "1010", "0110"});
     EXPECT_EQ(m.MaxRowClues, 3);
     EXPECT_EQ(m.MaxColClues, 2);
-    EXPECT_GE(f.ScaleWidth(), left(4 + 3) + 16);
-    EXPECT_GE(f.ScaleHeight(), top(3 + 2) + 16);
+    EXPECT_GE(peer(f).ScaleWidth(), left(4 + 3) + 16);
+    EXPECT_GE(peer(f).ScaleHeight(), top(3 + 2) + 16);
 }
 
 TEST_F(BoardTest, SingleRowAndSingleColumnDraw)
 {
     Form1& f = showBoard(3, {"0220333"});
-    EXPECT_EQ(f.canvas().point(left(7 + 1) + 15, top(1) + 5), Colors::Green);
+    EXPECT_EQ(peer(f).canvas().point(left(7 + 1) + 15, top(1) + 5), Colors::Green);
     app.reset();
     Form1& g = showBoard(3, {"0", "2", "0"});
-    EXPECT_EQ(g.canvas().point(left(1) + 7, top(3 + 1) + 15), Colors::Green);
+    EXPECT_EQ(peer(g).canvas().point(left(1) + 7, top(3 + 1) + 15), Colors::Green);
 }
 
 TEST_F(BoardTest, ClosingDuringTheFirstDrawingStopsTheClues)
@@ -179,10 +180,10 @@ TEST_F(BoardTest, ClosingDuringTheFirstDrawingStopsTheClues)
     QPointer<Form1> window(&f);
     // The close arrives while the drawing lets pending events run.
     QMetaObject::invokeMethod(&f, "close", Qt::QueuedConnection);
-    f.DrawClues();
-    EXPECT_TRUE(f.closing());
-    EXPECT_NE(f.canvas().point(left(20 + 1) + 15, top(1) + 5), Colors::Green);
-    EXPECT_NE(f.canvas().point(left(1) + 7, top(20 + 1) + 15), Colors::Green);
+    peer(f).DrawClues();
+    EXPECT_TRUE(peer(f).closing());
+    EXPECT_NE(peer(f).canvas().point(left(20 + 1) + 15, top(1) + 5), Colors::Green);
+    EXPECT_NE(peer(f).canvas().point(left(1) + 7, top(20 + 1) + 15), Colors::Green);
     EXPECT_EQ(setting("number kros"), "3");
     EXPECT_EQ(app->loadingWindow(), nullptr);
     processEvents();
@@ -192,7 +193,7 @@ TEST_F(BoardTest, ClosingDuringTheFirstDrawingStopsTheClues)
 TEST_F(BoardTest, FullSetsCodeAndColourBothWays)
 {
     Form1& f = showBoard(3, bandedPicture(10, 10, 2));
-    Board& b = f.board();
+    Board& b = peer(f).board();
     struct Case {
         Color color;
         uint8_t code;
@@ -203,28 +204,28 @@ TEST_F(BoardTest, FullSetsCodeAndColourBothWays)
         SCOPED_TRACE(k.color);
         b.Full(anchor(3), anchor(2), k.color);
         EXPECT_EQ(m.Board(2, 3), k.code);
-        EXPECT_EQ(f.canvas().point(sample(3), sample(2)), resolveColor(k.color));
-        EXPECT_EQ(codeOfColor(f.canvas().point(sample(3), sample(2))), k.code);
+        EXPECT_EQ(peer(f).canvas().point(sample(3), sample(2)), resolveColor(k.color));
+        EXPECT_EQ(codeOfColor(peer(f).canvas().point(sample(3), sample(2))), k.code);
         // The mark stays two units inside the grid lines.
-        EXPECT_EQ(f.canvas().point(anchor(3) - 2, sample(2)), f.board().backColor());
+        EXPECT_EQ(peer(f).canvas().point(anchor(3) - 2, sample(2)), peer(f).board().backColor());
     }
     // RedrawCells paints every code 0..5 from Board and leaves untouched cells alone.
     m.Board(1, 1) = Cell::Blue;
     m.Board(4, 5) = Cell::Blank;
-    f.Rek();
-    EXPECT_EQ(f.canvas().point(sample(1), sample(1)), b.backColor());
+    peer(f).Rek();
+    EXPECT_EQ(peer(f).canvas().point(sample(1), sample(1)), b.backColor());
     b.RedrawCells();
-    EXPECT_EQ(f.canvas().point(sample(1), sample(1)), Colors::Blue);
-    EXPECT_EQ(f.canvas().point(sample(5), sample(4)), Colors::White);
-    EXPECT_EQ(f.canvas().point(sample(6), sample(6)), b.backColor());
+    EXPECT_EQ(peer(f).canvas().point(sample(1), sample(1)), Colors::Blue);
+    EXPECT_EQ(peer(f).canvas().point(sample(5), sample(4)), Colors::White);
+    EXPECT_EQ(peer(f).canvas().point(sample(6), sample(6)), b.backColor());
 }
 
 TEST_F(BoardTest, RedrawproPlainAndDoneLooks)
 {
     // Row 1 holds a red run of 2 then a black run of 1.
     Form1& f = showBoard(3, {"22101", "10010", "01111"});
-    Canvas& c = f.canvas();
-    Board& b = f.board();
+    Canvas& c = peer(f).canvas();
+    Board& b = peer(f).board();
     const int C = 5;
     const int l = left(C + 1), t = top(1);
     ASSERT_EQ(m.RowClues.at(1, 1).code, Cell::Red);
@@ -319,16 +320,16 @@ TEST_F(BoardTest, TheOnePassRepaintMatchesItsSteps)
         for (int zoom : {100, 125, 200, 300}) {
             SCOPED_TRACE(testing::Message() << "puzzle " << k.number << " at " << zoom << "%");
             Form1& f = showBoard(k.number, bandedPicture(k.rows, k.cols, 2), 1);
-            f.setZoom(zoom);
+            peer(f).setZoom(zoom);
             for (int r = 1; r <= m.RowCount; ++r)
                 for (int c = 1; c <= m.ColCount; ++c)
                     m.Board(r, c) = uint8_t((r * 7 + c * 3) % 10 < 6 ? (r + c) % 6 : Cell::Untouched);
             for (GridRepaint order : orders) {
-                f.board().repaintGridAreaStepByStep(order);
-                const QImage steps = f.canvas().image().copy();
-                f.canvas().clear();
-                f.board().repaintGridArea(order);
-                const QImage onePass = f.canvas().image().copy();
+                peer(f).board().repaintGridAreaStepByStep(order);
+                const QImage steps = peer(f).canvas().image().copy();
+                peer(f).canvas().clear();
+                peer(f).board().repaintGridArea(order);
+                const QImage onePass = peer(f).canvas().image().copy();
                 // Compared over the grid area only: clearing the rest is the test's, not the repaint's.
                 const qreal d = steps.devicePixelRatio();
                 const QRect area(QPoint(int(25 * d), int(25 * d)),

@@ -23,6 +23,7 @@
 #include "ui/FixedTexts.h"
 #include "ui/Languages.h"
 #include "windows/Form1.h"
+#include "windows/Form1TestPeer.h"
 
 namespace vemora::test {
 namespace {
@@ -111,8 +112,8 @@ protected:
                     ++end;
                 if (!isEmptyCode(code)) {
                     if (m.ColorFlag == 255) {
-                        hover(f, f.panel().paletteLabel(0));
-                        clickOn(f, f.panel().paletteLabel(size_t(paletteIndex(code))));
+                        hover(f, peer(f).panel().paletteLabel(0));
+                        clickOn(f, peer(f).panel().paletteLabel(size_t(paletteIndex(code))));
                     }
                     click(f, cellPoint(r, c));
                     if (end > c)
@@ -142,8 +143,8 @@ TEST_F(EndToEndTest, APlayerSolvesCollectionPuzzlesWithTheMouse)
         EXPECT_EQ(f->windowTitle(), "Vemora №" + QString::number(number));
 
         solveByMouse(*f);
-        EXPECT_TRUE(f->panel().solved());
-        EXPECT_TRUE(f->menu().printfr->isEnabled());
+        EXPECT_TRUE(peer(*f).panel().solved());
+        EXPECT_TRUE(peer(*f).menu().printfr->isEnabled());
         // Chosen by number, the puzzle ran against the clock: its empty table asks for a name.
         ASSERT_NE(app->loginDialog(), nullptr);
         EXPECT_TRUE(app->loginDialog()->isVisible());
@@ -151,10 +152,10 @@ TEST_F(EndToEndTest, APlayerSolvesCollectionPuzzlesWithTheMouse)
         for (int r = 1; r <= m.RowCount; ++r)
             for (int c = 1; c <= m.ColCount; ++c) {
                 const uint8_t code = m.Solution(r, c);
-                Color want = f->board().backColor();
+                Color want = peer(*f).board().backColor();
                 if (!isEmptyCode(code))
                     colorOfCode(code, want);
-                const Color seen = f->canvas().point(sample(c), sample(r));
+                const Color seen = peer(*f).canvas().point(sample(c), sample(r));
                 // A blank cell may show the watermark's grey through it.
                 if (!isEmptyCode(code) || seen != resolveColor(Colors::GrayText)) {
                     ASSERT_EQ(seen, want) << "row " << r << " column " << c;
@@ -183,22 +184,23 @@ TEST_F(EndToEndTest, AHintOutlinesItsCellsAndTheSolveGoesUntimed)
     EXPECT_EQ(platform->messages[0].text, playAidTexts(3).hintConfirm);
     EXPECT_EQ(platform->messages[0].parent, f);
     const solver::Hint hint = solver::findHint(m); // the board is unchanged, so it is the same hint
-    ASSERT_NE(f->panel().hintBubble(), nullptr);
-    EXPECT_TRUE(f->panel().hintBubble()->isVisible());
-    EXPECT_EQ(f->panel().hintBubble()->text(), fromUtf8(hintText(hint, 3)));
+    ASSERT_NE(peer(*f).panel().hintBubble(), nullptr);
+    EXPECT_TRUE(peer(*f).panel().hintBubble()->isVisible());
+    EXPECT_EQ(peer(*f).panel().hintBubble()->text(), fromUtf8(hintText(hint, 3)));
     // It hides nothing of the window.
-    EXPECT_FALSE(f->panel().hintBubble()->frameGeometry().intersects(f->frameGeometry()));
+    EXPECT_FALSE(peer(*f).panel().hintBubble()->frameGeometry().intersects(f->frameGeometry()));
     EXPECT_EQ(m.StartTime, 0);
 
     // The outline is on the widget's picture, in a colour of its own, and not on the canvas.
     ASSERT_FALSE(hint.boardCells().empty());
     const CellAt at = hint.boardCells().front();
-    const QImage shown = f->boardWidget()->grab().toImage();
-    const qreal scale = shown.width() / qreal(f->boardWidget()->boardWidth());
+    const QImage shown = peer(*f).boardWidget()->grab().toImage();
+    const qreal scale = shown.width() / qreal(peer(*f).boardWidget()->boardWidth());
     const QPoint edge(qRound((left(at.col) + 2) * scale), qRound((top(at.row) + Pitch / 2) * scale));
     EXPECT_EQ(shown.pixelColor(edge), QColor(255, 120, 0));
-    EXPECT_NE(toQColor(f->canvas().point(left(at.col) + 2, top(at.row) + Pitch / 2)), QColor(255, 120, 0));
-    EXPECT_TRUE(f->panel().hintTimer().isActive());
+    EXPECT_NE(toQColor(peer(*f).canvas().point(left(at.col) + 2, top(at.row) + Pitch / 2)),
+              QColor(255, 120, 0));
+    EXPECT_TRUE(peer(*f).panel().hintTimer().isActive());
 
     // A second hint asks nothing: the puzzle is no longer timed. A click on the words puts the
     // hint away.
@@ -206,13 +208,13 @@ TEST_F(EndToEndTest, AHintOutlinesItsCellsAndTheSolveGoesUntimed)
     key(*f, Qt::Key_F4);
     processEvents();
     EXPECT_TRUE(platform->messages.empty());
-    QTest::mouseClick(f->panel().hintBubble(), Qt::LeftButton);
-    EXPECT_FALSE(f->panel().hintBubble()->isVisible());
-    EXPECT_FALSE(f->boardWidget()->hasOutline());
+    QTest::mouseClick(peer(*f).panel().hintBubble(), Qt::LeftButton);
+    EXPECT_FALSE(peer(*f).panel().hintBubble()->isVisible());
+    EXPECT_FALSE(peer(*f).boardWidget()->hasOutline());
 
     platform->messages.clear();
     solveByMouse(*f);
-    EXPECT_TRUE(f->panel().solved());
+    EXPECT_TRUE(peer(*f).panel().solved());
     EXPECT_TRUE(app->loginDialog() == nullptr || !app->loginDialog()->isVisible());
     ASSERT_FALSE(platform->messages.empty());
     EXPECT_EQ(platform->messages.back().text, fixedText(FixedText::Congratulation));
@@ -232,8 +234,8 @@ TEST_F(EndToEndTest, ARandomPuzzleIsMadeFromTheDialogAndPlayedUntimed)
     CellGrid first;
     for (int round = 0; round < 2; ++round) {
         Form1* f = app->mainWindow();
-        f->menu().mrandom->trigger();
-        RandomDialog* r = f->randomDialog();
+        peer(*f).menu().mrandom->trigger();
+        RandomDialog* r = peer(*f).randomDialog();
         ASSERT_NE(r, nullptr);
         ASSERT_TRUE(r->isVisible());
         r->rows->setValue(10);
@@ -255,10 +257,10 @@ TEST_F(EndToEndTest, ARandomPuzzleIsMadeFromTheDialogAndPlayedUntimed)
             EXPECT_EQ(m.Solution, first);
     }
     // The dialog remembers the choice for next time.
-    app->mainWindow()->mrandom_Click();
-    EXPECT_EQ(app->mainWindow()->randomDialog()->choice().rows, 10);
-    EXPECT_EQ(app->mainWindow()->randomDialog()->choice().inks, 3);
-    app->mainWindow()->randomDialog()->close();
+    peer(*app->mainWindow()).mrandom_Click();
+    EXPECT_EQ(peer(*app->mainWindow()).randomDialog()->choice().rows, 10);
+    EXPECT_EQ(peer(*app->mainWindow()).randomDialog()->choice().inks, 3);
+    peer(*app->mainWindow()).randomDialog()->close();
 
     // Saved and loaded again, it keeps its picture and its marks, whatever the collection holds.
     {
@@ -268,7 +270,7 @@ TEST_F(EndToEndTest, ARandomPuzzleIsMadeFromTheDialogAndPlayedUntimed)
         ASSERT_NE(saved.Board(1, 1), Cell::Untouched);
         const QString path = dir.filePath("random.krs");
         platform->fileAnswers.push_back(path);
-        before.ms2_Click();
+        peer(before).ms2_Click();
         ASSERT_TRUE(QFile::exists(path));
         ASSERT_TRUE(app->loadPuzzleFile(path, nullptr).ok());
         processEvents();
@@ -283,10 +285,10 @@ TEST_F(EndToEndTest, ARandomPuzzleIsMadeFromTheDialogAndPlayedUntimed)
     key(f, Qt::Key_F4); // untimed already: the hint asks nothing first
     processEvents();
     EXPECT_TRUE(platform->messages.empty());
-    EXPECT_TRUE(f.panel().hintBubble()->isVisible());
+    EXPECT_TRUE(peer(f).panel().hintBubble()->isVisible());
     platform->messages.clear();
     solveByMouse(f);
-    EXPECT_TRUE(f.panel().solved());
+    EXPECT_TRUE(peer(f).panel().solved());
     EXPECT_TRUE(app->loginDialog() == nullptr || !app->loginDialog()->isVisible());
     ASSERT_FALSE(platform->messages.empty());
     EXPECT_EQ(platform->messages.back().text, fixedText(FixedText::Congratulation));

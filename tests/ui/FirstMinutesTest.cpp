@@ -18,6 +18,7 @@
 #include "dialogs/kros_run.h"
 #include "ui/HelpViewer.h"
 #include "windows/Form1.h"
+#include "windows/Form1TestPeer.h"
 
 namespace vemora::test {
 namespace {
@@ -40,7 +41,7 @@ protected:
     // Grey watermark pixels of the canvas inside and outside the grid box that Rek clears.
     std::pair<int, int> greyInsideOutside(Form1& f)
     {
-        const QImage& img = f.canvas().image();
+        const QImage& img = peer(f).canvas().image();
         const QRgb grey = toQColor(resolveColor(Colors::GrayText)).rgb();
         const QRect grid(QPoint(25, 25), QPoint(15 * m.ColCount + 27, 15 * m.RowCount + 27));
         int inside = 0, outside = 0;
@@ -70,9 +71,9 @@ TEST_F(FirstMinutesTest, TheWatermarkStaysInsideTheGridAndCluesStillAnswer)
             }
             // A click on the last row's first clue switches it to its done look.
             const int x = left(m.ColCount + 1) + 7, y = top(m.RowCount) + 7;
-            ASSERT_EQ(f.canvas().point(x, y), Colors::White);
+            ASSERT_EQ(peer(f).canvas().point(x, y), Colors::White);
             click(f, QPoint(x, y));
-            EXPECT_EQ(f.canvas().point(x, y), f.board().backColor());
+            EXPECT_EQ(peer(f).canvas().point(x, y), peer(f).board().backColor());
             app.reset();
         }
 }
@@ -88,7 +89,7 @@ TEST_F(FirstMinutesTest, MarksStayOverTheWatermarkAfterALineFillAndACoveredBoard
     // No grey inside a painted cell, its margin up to the grid lines included.
     const QRgb watermark = toQColor(resolveColor(Colors::GrayText)).rgb();
     auto allBlack = [&](int row) {
-        const QImage& img = f.canvas().image();
+        const QImage& img = peer(f).canvas().image();
         int grey = 0;
         for (int c = 2; c <= 18; ++c)
             for (int dy = -2; dy <= 11; ++dy)
@@ -118,8 +119,8 @@ TEST_F(FirstMinutesTest, ASaveNamedWithoutAnExtensionGetsKrs)
         SCOPED_TRACE(k.typed.toStdString());
         Form1& f = showBoard(3, diagonal(5, 5));
         platform->fileAnswers = {dir.filePath(k.typed)};
-        f.C2_Click();
-        EXPECT_EQ(f.savePath(), dir.filePath(k.written));
+        peer(f).C2_Click();
+        EXPECT_EQ(peer(f).savePath(), dir.filePath(k.written));
         EXPECT_TRUE(QFile::exists(dir.filePath(k.written)));
         app.reset();
     }
@@ -130,9 +131,9 @@ TEST_F(FirstMinutesTest, AShiftDoubleClickKeepsItsLinesUndoRecord)
     Form1& f = showBoard(3, diagonal(6, 10));
     click(f, cellPoint(2, 1));
     QTest::mouseDClick(f.windowHandle(), Qt::LeftButton, Qt::ShiftModifier,
-                       f.boardWidget()->mapTo(&f, cellPoint(2, 6)));
+                       peer(f).boardWidget()->mapTo(&f, cellPoint(2, 6)));
     ASSERT_EQ(boardRows(m)[1], "0000009999");
-    f.Undo();
+    peer(f).Undo();
     EXPECT_EQ(boardRows(m)[1], "0999999999");
 }
 
@@ -153,9 +154,9 @@ TEST_F(FirstMinutesTest, EveryMessageBoxBelongsToTheWindowThatAsks)
     EXPECT_EQ(platform->messages.back().text, "Цветная головоломка!");
     EXPECT_EQ(platform->messages.back().parent, &f);
     platform->answers = {Msg::Cancel};
-    f.menu().printf_->trigger();
+    peer(f).menu().printf_->trigger();
     EXPECT_EQ(platform->messages.back().parent, &f);
-    f.hm1_Click(); // no help file in the test's folder: the message names it
+    peer(f).hm1_Click(); // no help file in the test's folder: the message names it
     EXPECT_EQ(platform->messages.back().parent, &f);
 
     // The name dialog's refusals speak over the dialog.
@@ -164,7 +165,7 @@ TEST_F(FirstMinutesTest, EveryMessageBoxBelongsToTheWindowThatAsks)
     for (int r = 1; r <= m.RowCount; ++r)
         for (int c = 1; c <= m.ColCount; ++c)
             m.Board(r, c) = m.Solution(r, c);
-    f.panel().solvedTest();
+    peer(f).panel().solvedTest();
     Par1* p = app->loginDialog();
     ASSERT_NE(p, nullptr);
     p->txtUserName->setText("A|n");

@@ -12,6 +12,7 @@
 #include "board/BoardWidget.h"
 #include "dialogs/kros_run.h"
 #include "windows/Form1.h"
+#include "windows/Form1TestPeer.h"
 
 namespace vemora::test {
 namespace {
@@ -55,11 +56,11 @@ TEST_F(PlayTest, TheCompletingPressSolvesOnceThenEveryPressAsksToLoadAnother)
     click(f, cellPoint(2, 3));
     click(f, cellPoint(3, 1));
     click(f, cellPoint(2, 1), Qt::RightButton); // a blank cell may be marked blank
-    EXPECT_FALSE(f.panel().solved());
-    EXPECT_FALSE(f.menu().printfr->isEnabled());
+    EXPECT_FALSE(peer(f).panel().solved());
+    EXPECT_FALSE(peer(f).menu().printfr->isEnabled());
     click(f, cellPoint(3, 4));
-    EXPECT_TRUE(f.panel().solved());
-    EXPECT_TRUE(f.menu().printfr->isEnabled());
+    EXPECT_TRUE(peer(f).panel().solved());
+    EXPECT_TRUE(peer(f).menu().printfr->isEnabled());
     EXPECT_EQ(count(Congratulations), 1);
 
     // Cancel: nothing marked, no second test.
@@ -100,7 +101,7 @@ TEST_F(PlayTest, WrongMarksKeepThePuzzleUnsolved)
             for (int c = 1; c <= m.ColCount; ++c)
                 m.Board(r, c) = uint8_t(k.board[size_t(r - 1)][size_t(c - 1)] - '0');
         click(f, margin());
-        EXPECT_FALSE(f.panel().solved());
+        EXPECT_FALSE(peer(f).panel().solved());
         EXPECT_EQ(count(Congratulations), 0);
         app.reset();
     }
@@ -111,17 +112,17 @@ TEST_F(PlayTest, UndoRunsNoSolvedTestTheNextPressDoes)
     Form1& f = showBoard(1, Small);
     click(f, cellPoint(1, 1)); // the anchor of the line below
     typeRevealCode(f, "0213");
-    f.menu().mnlengengl->trigger(); // a repaint that draws the marks
-    ASSERT_EQ(f.canvas().point(sample(4), sample(1)), Colors::Black);
+    peer(f).menu().mnlengengl->trigger(); // a repaint that draws the marks
+    ASSERT_EQ(peer(f).canvas().point(sample(4), sample(1)), Colors::Black);
     click(f, cellPoint(1, 4), Qt::RightButton, Qt::ShiftModifier); // row 1 marked blank
     ASSERT_EQ(boardRows(m)[0], "1111");
-    ASSERT_FALSE(f.panel().solved());
-    f.Undo();
+    ASSERT_FALSE(peer(f).panel().solved());
+    peer(f).Undo();
     EXPECT_EQ(m.Board, m.Solution);
-    EXPECT_FALSE(f.panel().solved());
+    EXPECT_FALSE(peer(f).panel().solved());
     EXPECT_EQ(count(Congratulations), 0);
     click(f, margin());
-    EXPECT_TRUE(f.panel().solved());
+    EXPECT_TRUE(peer(f).panel().solved());
     EXPECT_EQ(count(Congratulations), 1);
 }
 
@@ -150,13 +151,13 @@ TEST_F(PlayTest, ClockTicksEverySecondFromStartTimeOrTheWindowsLoadAcrossMidnigh
         platform->clockValue.set(k.atLoad);
         makeApp().showMainWindow();
         Form1& f = *app->mainWindow();
-        EXPECT_TRUE(f.panel().clockTimer().isActive());
-        EXPECT_EQ(f.panel().clockTimer().interval(), 1000);
+        EXPECT_TRUE(peer(f).panel().clockTimer().isActive());
+        EXPECT_EQ(peer(f).panel().clockTimer().interval(), 1000);
         platform->clockValue.set(k.now);
-        f.panel().Timer1_Timer();
-        EXPECT_EQ(f.panel().clockLabel()->text(), k.text);
+        peer(f).panel().Timer1_Timer();
+        EXPECT_EQ(peer(f).panel().clockLabel()->text(), k.text);
         // The whole time shows, however long: the label widens to the left within the board.
-        const QLabel* clock = f.panel().clockLabel();
+        const QLabel* clock = peer(f).panel().clockLabel();
         EXPECT_LE(clock->fontMetrics().horizontalAdvance(clock->text()), clock->contentsRect().width());
         EXPECT_GE(clock->geometry().left(), 0);
         app.reset();
@@ -220,9 +221,9 @@ TEST_F(PlayTest, RevealCodeNeedsFourKeypadDigitsInARowWithCtrlAndAlt)
     EXPECT_NE(m.Board, m.Solution);
     typeRevealCode(f, "0213");
     EXPECT_EQ(m.Board, m.Solution);
-    EXPECT_EQ(f.canvas().point(sample(1), sample(1)), f.board().backColor());
+    EXPECT_EQ(peer(f).canvas().point(sample(1), sample(1)), peer(f).board().backColor());
     click(f, margin());
-    EXPECT_TRUE(f.panel().solved());
+    EXPECT_TRUE(peer(f).panel().solved());
 }
 
 TEST_F(PlayTest, HiddenKeyShowsCommand1AndTheClockChordEnablesNewPuzzles)
@@ -231,15 +232,15 @@ TEST_F(PlayTest, HiddenKeyShowsCommand1AndTheClockChordEnablesNewPuzzles)
     const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     key(f, Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
     key(f, Qt::Key_H, all);
-    EXPECT_FALSE(f.buttons().Command1->isVisible());
+    EXPECT_FALSE(peer(f).buttons().Command1->isVisible());
     key(f, Qt::Key_G, all);
-    EXPECT_TRUE(f.buttons().Command1->isVisible());
+    EXPECT_TRUE(peer(f).buttons().Command1->isVisible());
 
-    clickOn(f, f.panel().clockLabel(), Qt::LeftButton, all);
-    clickOn(f, f.panel().clockLabel(), Qt::RightButton, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_FALSE(f.menu().mnew->isEnabled());
-    clickOn(f, f.panel().clockLabel(), Qt::RightButton, all);
-    EXPECT_TRUE(f.menu().mnew->isEnabled());
+    clickOn(f, peer(f).panel().clockLabel(), Qt::LeftButton, all);
+    clickOn(f, peer(f).panel().clockLabel(), Qt::RightButton, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_FALSE(peer(f).menu().mnew->isEnabled());
+    clickOn(f, peer(f).panel().clockLabel(), Qt::RightButton, all);
+    EXPECT_TRUE(peer(f).menu().mnew->isEnabled());
     // The clock's presses are its own: no solved test ran on the board.
     EXPECT_TRUE(platform->messages.empty());
 }
@@ -247,62 +248,63 @@ TEST_F(PlayTest, HiddenKeyShowsCommand1AndTheClockChordEnablesNewPuzzles)
 TEST_F(PlayTest, PaletteOpensOnHoverChoosesColoursAndClosesOverTheBoard)
 {
     Form1& f = showBoard(1, Colour);
-    ASSERT_TRUE(f.panel().paletteLabel(0)->isVisible());
-    EXPECT_FALSE(f.panel().paletteLabel(1)->isVisible());
-    hover(f, f.panel().paletteLabel(0));
+    ASSERT_TRUE(peer(f).panel().paletteLabel(0)->isVisible());
+    EXPECT_FALSE(peer(f).panel().paletteLabel(1)->isVisible());
+    hover(f, peer(f).panel().paletteLabel(0));
     const int tops[] = {58, 76, 94, 112};
     for (int i = 1; i <= 4; ++i) {
-        EXPECT_TRUE(f.panel().paletteLabel(size_t(i))->isVisible());
-        EXPECT_EQ(f.panel().paletteLabel(size_t(i))->y(), tops[i - 1]);
+        EXPECT_TRUE(peer(f).panel().paletteLabel(size_t(i))->isVisible());
+        EXPECT_EQ(peer(f).panel().paletteLabel(size_t(i))->y(), tops[i - 1]);
     }
     const Color chosen[] = {Colors::Black, Colors::Yellow, Colors::Red, Colors::Green, Colors::Blue};
     for (int i = 4; i >= 1; --i) {
-        clickOn(f, f.panel().paletteLabel(size_t(i)));
+        clickOn(f, peer(f).panel().paletteLabel(size_t(i)));
         EXPECT_EQ(m.CurrentColor, int32_t(chosen[i]));
-        EXPECT_EQ(fromQColor(f.panel().paletteLabel(0)->palette().color(QPalette::Window)), chosen[i]);
-        EXPECT_TRUE(f.panel().paletteLabel(1)->isVisible()); // the list stays open
+        EXPECT_EQ(fromQColor(peer(f).panel().paletteLabel(0)->palette().color(QPalette::Window)), chosen[i]);
+        EXPECT_TRUE(peer(f).panel().paletteLabel(1)->isVisible()); // the list stays open
     }
     // The swatch always chooses black, whatever it shows.
-    clickOn(f, f.panel().paletteLabel(0));
+    clickOn(f, peer(f).panel().paletteLabel(0));
     EXPECT_EQ(m.CurrentColor, 0);
     // Painting uses the chosen colour.
-    clickOn(f, f.panel().paletteLabel(3));
+    clickOn(f, peer(f).panel().paletteLabel(3));
     click(f, cellPoint(1, 2));
     EXPECT_EQ(m.Board(1, 2), Cell::Green);
 
-    hover(f, f.boardWidget(), cellPoint(2, 3));
-    EXPECT_FALSE(f.panel().paletteLabel(1)->isVisible());
-    EXPECT_EQ(f.panel().paletteLabel(1)->y(), 40);
-    EXPECT_TRUE(f.panel().paletteLabel(0)->isVisible());
+    hover(f, peer(f).boardWidget(), cellPoint(2, 3));
+    EXPECT_FALSE(peer(f).panel().paletteLabel(1)->isVisible());
+    EXPECT_EQ(peer(f).panel().paletteLabel(1)->y(), 40);
+    EXPECT_TRUE(peer(f).panel().paletteLabel(0)->isVisible());
 
     // A black-and-white puzzle has no palette.
     app.reset();
     Form1& g = showBoard(1, Small);
-    EXPECT_FALSE(g.panel().paletteLabel(0)->isVisible());
+    EXPECT_FALSE(peer(g).panel().paletteLabel(0)->isVisible());
 }
 
 TEST_F(PlayTest, ReadoutsShowTheCellAndTheLineLengthFromTheLastPress)
 {
     const Picture wide = bandedPicture(8, 12, 2);
     Form1& f = showBoard(3, wide);
-    f.menu().mxya->trigger(); // absolute on; relative is on by default
-    ASSERT_TRUE(f.menu().mxya->isChecked());
-    ASSERT_TRUE(f.menu().mxyo->isChecked());
-    QWidget* b = f.boardWidget();
+    peer(f).menu().mxya->trigger(); // absolute on; relative is on by default
+    ASSERT_TRUE(peer(f).menu().mxya->isChecked());
+    ASSERT_TRUE(peer(f).menu().mxyo->isChecked());
+    QWidget* b = peer(f).boardWidget();
 
     // Before the first press only the absolute readout shows.
     hover(f, b, cellPoint(3, 7));
-    EXPECT_TRUE(f.panel().positionReadout()->isVisible());
-    EXPECT_FALSE(f.panel().countReadout()->isVisible());
+    EXPECT_TRUE(peer(f).panel().positionReadout()->isVisible());
+    EXPECT_FALSE(peer(f).panel().countReadout()->isVisible());
 
     click(f, cellPoint(3, 2), Qt::RightButton);
     hover(f, b, cellPoint(3, 7));
-    EXPECT_EQ(f.panel().positionReadout()->text(), "  7  :  3  ");
-    EXPECT_EQ(f.panel().positionReadout()->pos(), cellPoint(3, 7) + QPoint(15, 25));
-    ASSERT_TRUE(f.panel().countReadout()->isVisible());
-    EXPECT_EQ(f.panel().countReadout()->text(), "   6   ");
-    EXPECT_EQ(f.panel().countReadout()->geometry(),
-              f.panel().positionReadout()->geometry().translated(0, f.panel().positionReadout()->height()));
+    EXPECT_EQ(peer(f).panel().positionReadout()->text(), "  7  :  3  ");
+    EXPECT_EQ(peer(f).panel().positionReadout()->pos(), cellPoint(3, 7) + QPoint(15, 25));
+    ASSERT_TRUE(peer(f).panel().countReadout()->isVisible());
+    EXPECT_EQ(peer(f).panel().countReadout()->text(), "   6   ");
+    EXPECT_EQ(peer(f).panel().countReadout()->geometry(),
+              peer(f).panel().positionReadout()->geometry().translated(
+                  0, peer(f).panel().positionReadout()->height()));
 
     struct Case {
         QPoint at;
@@ -321,36 +323,36 @@ TEST_F(PlayTest, ReadoutsShowTheCellAndTheLineLengthFromTheLastPress)
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.at.x() << "," << k.at.y());
         hover(f, b, k.at);
-        EXPECT_EQ(f.panel().positionReadout()->isVisible(), k.l1);
-        EXPECT_EQ(f.panel().countReadout()->isVisible(), k.l2 != nullptr);
+        EXPECT_EQ(peer(f).panel().positionReadout()->isVisible(), k.l1);
+        EXPECT_EQ(peer(f).panel().countReadout()->isVisible(), k.l2 != nullptr);
         if (k.l2) {
-            EXPECT_EQ(f.panel().countReadout()->text(), k.l2);
+            EXPECT_EQ(peer(f).panel().countReadout()->text(), k.l2);
         }
     }
 
     // The relative readout alone stands where the absolute one would.
-    f.menu().mxya->trigger();
+    peer(f).menu().mxya->trigger();
     hover(f, b, cellPoint(3, 5));
-    EXPECT_FALSE(f.panel().positionReadout()->isVisible());
-    EXPECT_EQ(f.panel().countReadout()->pos(), cellPoint(3, 5) + QPoint(15, 25));
+    EXPECT_FALSE(peer(f).panel().positionReadout()->isVisible());
+    EXPECT_EQ(peer(f).panel().countReadout()->pos(), cellPoint(3, 5) + QPoint(15, 25));
     // Over the save or the load button both go.
-    hover(f, f.buttons().c2);
-    EXPECT_FALSE(f.panel().countReadout()->isVisible());
+    hover(f, peer(f).buttons().c2);
+    EXPECT_FALSE(peer(f).panel().countReadout()->isVisible());
     hover(f, b, cellPoint(3, 5));
-    hover(f, f.buttons().F1);
-    EXPECT_FALSE(f.panel().countReadout()->isVisible());
+    hover(f, peer(f).buttons().F1);
+    EXPECT_FALSE(peer(f).panel().countReadout()->isVisible());
 }
 
 TEST_F(PlayTest, IconSettingAnimatesTheIconOnAGridPress)
 {
     Form1& f = showBoard(1, Small);
     click(f, cellPoint(1, 1));
-    EXPECT_FALSE(f.iconTimer().isActive());
+    EXPECT_FALSE(peer(f).iconTimer().isActive());
     store->SaveSetting("Icon", "True");
     click(f, margin());
-    EXPECT_FALSE(f.iconTimer().isActive());
+    EXPECT_FALSE(peer(f).iconTimer().isActive());
     click(f, cellPoint(1, 2));
-    EXPECT_TRUE(f.iconTimer().isActive());
+    EXPECT_TRUE(peer(f).iconTimer().isActive());
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "print/printfor.h"
 #include "ui/HelpViewer.h"
 #include "windows/Form1.h"
+#include "windows/Form1TestPeer.h"
 
 namespace vemora::test {
 namespace {
@@ -81,7 +82,7 @@ protected:
     // The page of the board shown, in one mode, at one device pixel per unit.
     QImage page(Form1& f, int mode)
     {
-        printfor p(m, f.canvas(), mode);
+        printfor p(m, peer(f).canvas(), mode);
         p.Form_Load();
         return p.canvas().image().copy();
     }
@@ -156,10 +157,10 @@ TEST_F(PrintTest, TheCurrentPageShowsBlackMarksAndCrossesAndTheSolvedPageFillsBl
     // A black-and-white puzzle prints black only, whatever colour a mark has.
     setCollection({{"0110", "1001"}});
     Form1& f = showBoard(3, {"0110", "1001"});
-    f.board().Full(anchor(1), anchor(1), Colors::Black);
-    f.board().Full(anchor(2), anchor(1), Colors::Red);
-    f.board().Full(anchor(3), anchor(1), Colors::White);
-    f.board().Full(anchor(1), anchor(2), Colors::Yellow);
+    peer(f).board().Full(anchor(1), anchor(1), Colors::Black);
+    peer(f).board().Full(anchor(2), anchor(1), Colors::Red);
+    peer(f).board().Full(anchor(3), anchor(1), Colors::White);
+    peer(f).board().Full(anchor(1), anchor(2), Colors::Yellow);
     auto cell = [](int c, int r) { return QPoint(15 * (c - 1), 15 * (r - 1)); };
 
     const QImage blank = page(f, PrintModes::Blank);
@@ -232,8 +233,8 @@ TEST_F(PrintTest, AColourPuzzlesMarksAndSolvedPicturePrintInTheirColours)
 
     // Row 1 marked as the picture has it, a blank mark in row 2, the rest untouched.
     for (int c = 1; c <= 5; ++c)
-        f.board().Full(anchor(c), anchor(1), ink[ColourPicture[0][size_t(c - 1)] - '0']);
-    f.board().Full(anchor(1), anchor(2), Colors::White);
+        peer(f).board().Full(anchor(c), anchor(1), ink[ColourPicture[0][size_t(c - 1)] - '0']);
+    peer(f).board().Full(anchor(1), anchor(2), Colors::White);
     const QImage current = page(f, PrintModes::Current);
     for (int c = 1; c <= 5; ++c) {
         SCOPED_TRACE(c);
@@ -249,7 +250,8 @@ TEST_F(PrintTest, AColourPuzzlesMarksAndSolvedPicturePrintInTheirColours)
     // The whole picture on the board: the solved page fills each cell in its colour, under the grid.
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 5; ++c)
-            f.board().Full(anchor(c), anchor(r), ink[ColourPicture[size_t(r - 1)][size_t(c - 1)] - '0']);
+            peer(f).board().Full(anchor(c), anchor(r),
+                                 ink[ColourPicture[size_t(r - 1)][size_t(c - 1)] - '0']);
     const QImage solved = page(f, PrintModes::Solved);
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 5; ++c) {
@@ -268,7 +270,7 @@ TEST_F(PrintTest, APageTooLargeToDrawIsAFailedPrintNotABlankOne)
     // Device pixels past what an image can hold, and past the range of a pixel count.
     for (qreal pixelsPerUnit : {1e6, 1e12}) {
         SCOPED_TRACE(pixelsPerUnit);
-        EXPECT_TRUE(printPage(m, f.canvas(), PrintModes::Current, pixelsPerUnit).isNull());
+        EXPECT_TRUE(printPage(m, peer(f).canvas(), PrintModes::Current, pixelsPerUnit).isNull());
 
         Canvas canvas;
         ASSERT_TRUE(canvas.resize(20, 10));
@@ -279,7 +281,7 @@ TEST_F(PrintTest, APageTooLargeToDrawIsAFailedPrintNotABlankOne)
     }
 
     platform->printPixelsPerUnit = 1e6;
-    f.menu().printft->trigger();
+    peer(f).menu().printft->trigger();
     EXPECT_TRUE(platform->printed.empty());
     EXPECT_EQ(count(PrintFailed), 1);
     EXPECT_TRUE(f.isEnabled());
@@ -316,9 +318,9 @@ TEST_F(PrintTest, BlackAndWhitePagesStayAsTheyWerePrinted)
     // clues, thick lines inside and at the border, black marks, crosses and untouched cells.
     Form1& f = showBoard(3, picture(6, 12, 11));
     for (auto [c, r] : {std::pair{1, 1}, {2, 1}, {5, 1}, {6, 3}, {10, 5}})
-        f.board().Full(anchor(c), anchor(r), Colors::Black);
+        peer(f).board().Full(anchor(c), anchor(r), Colors::Black);
     for (auto [c, r] : {std::pair{12, 1}, {3, 2}, {11, 6}})
-        f.board().Full(anchor(c), anchor(r), Colors::White);
+        peer(f).board().Full(anchor(c), anchor(r), Colors::White);
     struct Case {
         int mode;
         qreal pixelsPerUnit;
@@ -334,7 +336,7 @@ TEST_F(PrintTest, BlackAndWhitePagesStayAsTheyWerePrinted)
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << k.mode << " at " << k.pixelsPerUnit);
         bool inkOnly = false;
-        EXPECT_EQ(fontFreeHash(printPage(m, f.canvas(), k.mode, k.pixelsPerUnit), m, inkOnly), k.hash);
+        EXPECT_EQ(fontFreeHash(printPage(m, peer(f).canvas(), k.mode, k.pixelsPerUnit), m, inkOnly), k.hash);
         EXPECT_TRUE(inkOnly);
     }
 }
@@ -342,22 +344,22 @@ TEST_F(PrintTest, BlackAndWhitePagesStayAsTheyWerePrinted)
 TEST_F(PrintTest, PrintCommandsAskFirstAndAFailingPrinterPrintsNothing)
 {
     Form1& f = showBoard(3, picture(5, 5, 2));
-    EXPECT_FALSE(f.menu().printfr->isEnabled());
-    EXPECT_FALSE(f.menu().pdfSolved->isEnabled());
+    EXPECT_FALSE(peer(f).menu().printfr->isEnabled());
+    EXPECT_FALSE(peer(f).menu().pdfSolved->isEnabled());
 
     platform->answers = {Msg::Cancel};
-    f.menu().printf_->trigger();
+    peer(f).menu().printf_->trigger();
     EXPECT_EQ(count(PrintQuestion), 1);
     EXPECT_TRUE(platform->printed.empty());
 
     platform->printPixelsPerUnit = 4; // a printer of about 400 dots per inch
-    f.menu().printft->trigger();
+    peer(f).menu().printft->trigger();
     ASSERT_EQ(platform->printed.size(), 1u);
     EXPECT_EQ(platform->printed[0].devicePixelRatio(), 4);
     EXPECT_EQ(platform->printed[0].width(), page(f, PrintModes::Current).width() * 4);
 
     platform->printerWorks = false;
-    f.menu().printf_->trigger();
+    peer(f).menu().printf_->trigger();
     EXPECT_EQ(platform->printed.size(), 1u);
     EXPECT_EQ(count(PrintFailed), 1);
     EXPECT_TRUE(f.isEnabled());
@@ -367,13 +369,13 @@ TEST_F(PrintTest, APdfPageIsWrittenWholeOrNotAtAll)
 {
     Form1& f = showBoard(3, picture(5, 5, 2));
     platform->fileAnswers = {dir.filePath("page")};
-    f.menu().pdfCurrent->trigger();
+    peer(f).menu().pdfCurrent->trigger();
     QFile pdf(dir.filePath("page.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
 
     platform->fileAnswers = {dir.filePath("no such folder/page.pdf")};
-    f.menu().pdfBlank->trigger();
+    peer(f).menu().pdfBlank->trigger();
     ASSERT_FALSE(platform->messages.empty());
     EXPECT_TRUE(platform->messages.back().text.contains("no such folder/page.pdf"));
     EXPECT_FALSE(QFile::exists(dir.filePath("no such folder")));
@@ -385,7 +387,8 @@ TEST_F(PrintTest, TheAboutBoxSpeaksThreeLanguagesAndNamesTheAuthorOfPuzzleOne)
         int language, number;
         QString caption, version, author;
     } cases[] = {
-        {1, 1, "О программе Vemora", "Версия " VEMORA_VERSION, "Текущую головоломку придумала команда Вемора"},
+        {1, 1, "О программе Vemora", "Версия " VEMORA_VERSION,
+         "Текущую головоломку придумала команда Вемора"},
         {2, 4, "Про програму Vemora", "Версия " VEMORA_VERSION, "Цю головоломку вигадав НЕВІДОМИЙ"},
         {3, 9, "About Vemora", "Version " VEMORA_VERSION, "This crossword puzzle has thought up - Unknown"},
         {4, 1, "", "", ""},
@@ -394,7 +397,7 @@ TEST_F(PrintTest, TheAboutBoxSpeaksThreeLanguagesAndNamesTheAuthorOfPuzzleOne)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.language);
         Form1& f = showBoard(k.number, picture(5, 5, 2), k.language);
-        f.menu().mh2->trigger();
+        peer(f).menu().mh2->trigger();
         frmAbout* about = app->aboutBox();
         if (k.caption.isEmpty()) {
             EXPECT_EQ(about, nullptr);

@@ -14,6 +14,7 @@
 #include "dialogs/Par1.h"
 #include "results/Results.h"
 #include "windows/Form1.h"
+#include "windows/Form1TestPeer.h"
 
 namespace vemora::test {
 namespace {
@@ -180,7 +181,7 @@ TEST_F(ResultsTest, SpinZeroShowsTheOverallRankingAndArrowsStepBetweenTables)
     setCollection({Tiny, Tiny});
     Form1& f = showBoard(1, Tiny);
     m.PuzzleCount = 2;
-    f.menu().mtop->trigger();
+    peer(f).menu().mtop->trigger();
     Form3* results = app->resultsWindow();
     ASSERT_NE(results, nullptr);
     EXPECT_TRUE(results->isVisible());
@@ -221,10 +222,10 @@ TEST_F(ResultsTest, ClosingTheResultsWindowLeavesAHiddenMainWindowHidden)
 {
     setCollection({Tiny, Tiny});
     Form1& f = showBoard(1, Tiny);
-    f.menu().mtop->trigger();
+    peer(f).menu().mtop->trigger();
     Form3* results = app->resultsWindow();
     ASSERT_NE(results, nullptr);
-    f.mnew_Click();
+    peer(f).mnew_Click();
     processEvents();
     ASSERT_FALSE(f.isVisible());
     results->close();
@@ -249,7 +250,7 @@ TEST_F(ResultsTest, TheWindowSpeaksThePlayersLanguageAndEnglishHasNoPointsCaptio
         setCollection({Tiny});
         Form1& f = showBoard(1, Tiny, k.language);
         m.PuzzleCount = 1;
-        f.menu().mtop->trigger();
+        peer(f).menu().mtop->trigger();
         Form3* results = app->resultsWindow();
         ASSERT_NE(results, nullptr);
         EXPECT_EQ(results->F1[1]->title(), k.points);

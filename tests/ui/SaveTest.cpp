@@ -18,6 +18,7 @@
 #include "dialogs/kros_run.h"
 #include "ui/Languages.h"
 #include "windows/Form1.h"
+#include "windows/Form1TestPeer.h"
 
 namespace vemora::test {
 namespace {
@@ -45,13 +46,13 @@ protected:
     void save(Form1& f, const QString& answer)
     {
         platform->fileAnswers = {answer};
-        clickOn(f, f.buttons().c2);
+        clickOn(f, peer(f).buttons().c2);
     }
     // Save as, answered with `answer`.
     void ms2(Form1& f, const QString& answer)
     {
         platform->fileAnswers = {answer};
-        f.menu().ms2->trigger();
+        peer(f).menu().ms2->trigger();
     }
 };
 
@@ -84,13 +85,13 @@ TEST_F(SaveTest, ReplacingAnotherFileUnderTheWrittenNameIsAsked)
         EXPECT_EQ(platform->messages[0].text, "The file 'myrandom.krs' already exists. Replace it?");
         EXPECT_EQ(platform->messages[0].flags, Msg::OKCancel);
         EXPECT_EQ(bytes(other) == "another game", !c.replaced);
-        EXPECT_EQ(f.savePath(), c.replaced ? other : QString());
+        EXPECT_EQ(peer(f).savePath(), c.replaced ? other : QString());
     }
     // The file the dialog itself confirmed is replaced without a second question, and so is the
     // player's own file at the next Save.
     platform->messages.clear();
     ms2(f, other);
-    clickOn(f, f.buttons().c2);
+    clickOn(f, peer(f).buttons().c2);
     EXPECT_TRUE(platform->messages.empty());
 }
 
@@ -118,7 +119,7 @@ TEST_F(SaveTest, SavedMarksAndClockComeBackThroughTheLoadButton)
     EXPECT_EQ(platform->fileDialogFilters.size(), 1u);
     EXPECT_TRUE(platform->messages.empty());
 
-    f.ml_Click();
+    peer(f).ml_Click();
     kros_run* d = app->selection();
     ASSERT_NE(d, nullptr);
     platform->fileAnswers = {dir.filePath("game.krs")};
@@ -128,14 +129,14 @@ TEST_F(SaveTest, SavedMarksAndClockComeBackThroughTheLoadButton)
     ASSERT_NE(g, nullptr);
     EXPECT_NE(g, &f);
     EXPECT_EQ(boardRows(m), (Picture{"0990", "1999", "9990"}));
-    EXPECT_EQ(g->canvas().point(sample(4), sample(3)), Colors::Black);
-    EXPECT_EQ(g->canvas().point(sample(1), sample(2)), Colors::White);
+    EXPECT_EQ(peer(*g).canvas().point(sample(4), sample(3)), Colors::Black);
+    EXPECT_EQ(peer(*g).canvas().point(sample(1), sample(2)), Colors::White);
     // 135 seconds were stored; the clock goes on from there.
-    g->panel().Timer1_Timer();
-    EXPECT_EQ(g->panel().clockLabel()->text(), "2:15");
+    peer(*g).panel().Timer1_Timer();
+    EXPECT_EQ(peer(*g).panel().clockLabel()->text(), "2:15");
     platform->clockValue.set(43215);
-    g->panel().Timer1_Timer();
-    EXPECT_EQ(g->panel().clockLabel()->text(), "2:20");
+    peer(*g).panel().Timer1_Timer();
+    EXPECT_EQ(peer(*g).panel().clockLabel()->text(), "2:20");
 }
 
 TEST_F(SaveTest, SaveAsAlwaysAsksAndACancelledDialogWritesNothing)
@@ -143,18 +144,18 @@ TEST_F(SaveTest, SaveAsAlwaysAsksAndACancelledDialogWritesNothing)
     Form1& f = openFirst();
     save(f, dir.filePath("a.krs"));
     platform->fileAnswers = {dir.filePath("b.krs")};
-    f.menu().ms2->trigger();
+    peer(f).menu().ms2->trigger();
     EXPECT_EQ(platform->fileDialogFilters.size(), 2u);
     EXPECT_TRUE(QFile::exists(dir.filePath("b.krs")));
-    EXPECT_EQ(f.savePath(), dir.filePath("b.krs"));
+    EXPECT_EQ(peer(f).savePath(), dir.filePath("b.krs"));
 
     const QStringList before = QDir(dir.path()).entryList(QDir::Files);
-    f.menu().ms2->trigger(); // no answer: cancelled
+    peer(f).menu().ms2->trigger(); // no answer: cancelled
     EXPECT_EQ(platform->fileDialogFilters.size(), 3u);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), before);
-    EXPECT_TRUE(f.savePath().isEmpty());
+    EXPECT_TRUE(peer(f).savePath().isEmpty());
     // So the next save asks again.
-    f.menu().ms1->trigger();
+    peer(f).menu().ms1->trigger();
     EXPECT_EQ(platform->fileDialogFilters.size(), 4u);
 }
 
@@ -173,7 +174,7 @@ TEST_F(SaveTest, OnlyTheFileNameIsLowerCasedAndTheCaptionFollowsTheLanguage)
         SCOPED_TRACE(k.language);
         Form1& f = showBoard(1, Small, k.language);
         save(f, chosen);
-        EXPECT_EQ(f.savePath(), dir.filePath("Puzzles/my.krs"));
+        EXPECT_EQ(peer(f).savePath(), dir.filePath("Puzzles/my.krs"));
         EXPECT_TRUE(QFile::exists(dir.filePath("Puzzles/my.krs")));
         EXPECT_EQ(f.windowTitle(), k.caption);
         app.reset();
@@ -191,17 +192,17 @@ TEST_F(SaveTest, AFailedSaveSaysSoAndKeepsTheEarlierFileAndPath)
 
     click(f, cellPoint(1, 4));
     platform->fileAnswers = {dir.filePath("no such folder/b.krs")};
-    f.menu().ms2->trigger();
+    peer(f).menu().ms2->trigger();
     ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_TRUE(platform->messages[0].text.contains("b.krs")) << platform->messages[0].text.toStdString();
-    EXPECT_EQ(f.savePath(), dir.filePath("a.krs"));
+    EXPECT_EQ(peer(f).savePath(), dir.filePath("a.krs"));
     EXPECT_EQ(bytes(dir.filePath("a.krs")), earlier);
 
     // A first save that fails leaves no path behind either.
     app.reset();
     Form1& g = showBoard(1, Small);
     save(g, dir.filePath("no such folder/c.krs"));
-    EXPECT_TRUE(g.savePath().isEmpty());
+    EXPECT_TRUE(peer(g).savePath().isEmpty());
     EXPECT_EQ(platform->messages.size(), 2u);
 }
 
@@ -209,11 +210,11 @@ class AuthoringTest : public SaveTest {
 protected:
     formnew* openNewPuzzleDialog(Form1& f)
     {
-        EXPECT_FALSE(f.menu().mnew->isEnabled());
-        clickOn(f, f.panel().clockLabel(), Qt::RightButton,
+        EXPECT_FALSE(peer(f).menu().mnew->isEnabled());
+        clickOn(f, peer(f).panel().clockLabel(), Qt::RightButton,
                 Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-        EXPECT_TRUE(f.menu().mnew->isEnabled());
-        f.menu().mnew->trigger();
+        EXPECT_TRUE(peer(f).menu().mnew->isEnabled());
+        peer(f).menu().mnew->trigger();
         return app->newPuzzleDialog();
     }
     static void type(QLineEdit* box, const QString& text)
@@ -268,10 +269,10 @@ TEST_F(AuthoringTest, NewPuzzleSizesFromElevenRowsAndOneColumnToNinetyNineEach)
             EXPECT_EQ(m.Board, CellGrid(rows, cols, Cell::Black));
             // No clue of the previous puzzle shows on the new picture.
             EXPECT_EQ(m.RowClues.runCount(1), 0);
-            EXPECT_NE(g->canvas().point(left(cols + 1) + 15, top(1) + 5), Colors::Green);
-            EXPECT_EQ(g->canvas().point(sample(cols), sample(rows)), Colors::Black);
+            EXPECT_NE(peer(*g).canvas().point(left(cols + 1) + 15, top(1) + 5), Colors::Green);
+            EXPECT_EQ(peer(*g).canvas().point(sample(cols), sample(rows)), Colors::Black);
             // The author's save offers adding to the collection.
-            EXPECT_TRUE(g->saveFilter().contains("*.dat"));
+            EXPECT_TRUE(peer(*g).saveFilter().contains("*.dat"));
         }
         app.reset();
         processEvents();
@@ -318,7 +319,7 @@ TEST_F(AuthoringTest, DrawnPictureIsAddedToTheCollectionAndLoadsByItsNumber)
     // Every cell starts black, as the picture does; pressing one is no solving.
     click(g, cellPoint(1, 1));
     ASSERT_EQ(m.Solution, m.Board);
-    EXPECT_FALSE(g.panel().solved());
+    EXPECT_FALSE(peer(g).panel().solved());
     EXPECT_TRUE(platform->messages.empty());
     EXPECT_EQ(app->loginDialog(), nullptr);
 
@@ -333,15 +334,15 @@ TEST_F(AuthoringTest, DrawnPictureIsAddedToTheCollectionAndLoadsByItsNumber)
     ASSERT_EQ(boardRows(m), drawn);
 
     key(g, Qt::Key_G, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    ASSERT_TRUE(g.buttons().Command1->isVisible());
-    clickOn(g, g.buttons().Command1);
+    ASSERT_TRUE(peer(g).buttons().Command1->isVisible());
+    clickOn(g, peer(g).buttons().Command1);
     EXPECT_EQ(m.Solution, m.Board);
     EXPECT_EQ(m.RowClues.runCount(1), 2);
-    EXPECT_EQ(g.canvas().point(left(4 + 2) + 15, top(1) + 5), Colors::Green); // row 1's second clue
+    EXPECT_EQ(peer(g).canvas().point(left(4 + 2) + 15, top(1) + 5), Colors::Green); // row 1's second clue
     EXPECT_TRUE(platform->messages.empty());
     // The marks are now the picture; a press on the board solves nothing and records nothing.
     click(g, cellPoint(1, 1));
-    EXPECT_FALSE(g.panel().solved());
+    EXPECT_FALSE(peer(g).panel().solved());
     EXPECT_TRUE(platform->messages.empty());
     EXPECT_EQ(app->loginDialog(), nullptr);
     EXPECT_EQ(app->resultsWindow(), nullptr);
@@ -356,7 +357,7 @@ TEST_F(AuthoringTest, DrawnPictureIsAddedToTheCollectionAndLoadsByItsNumber)
     EXPECT_TRUE(QDir(dir.path()).entryList({"*.tmp"}).isEmpty()); // no temporary file left
 
     // The selection dialog counts the new puzzle and opens it by its number.
-    g.F1_Click();
+    peer(g).F1_Click();
     kros_run* k = app->selection();
     ASSERT_NE(k, nullptr);
     EXPECT_TRUE(k->L1->text().contains("3"));
@@ -375,7 +376,7 @@ TEST_F(AuthoringTest, DrawnPictureIsAddedToTheCollectionAndLoadsByItsNumber)
     EXPECT_EQ(m.Board, CellGrid(11, 4, Cell::Untouched));
     // The earlier puzzles are still there.
     k = nullptr;
-    app->mainWindow()->F1_Click();
+    peer(*app->mainWindow()).F1_Click();
     app->selection()->me1->setText("2");
     QTest::mouseClick(app->selection()->Command1, Qt::LeftButton);
     processEvents();

@@ -11,6 +11,7 @@
 #include "dialogs/Form2.h"
 #include "dialogs/kros_run.h"
 #include "windows/Form1.h"
+#include "windows/Form1TestPeer.h"
 
 namespace vemora::test {
 namespace {
@@ -179,7 +180,7 @@ TEST_F(SelectionTest, ForeignSaveOrFolderKeepsTheGameOnTheBoard)
     for (const QString& file : {foreign, dir.filePath("folder.krs")}) {
         SCOPED_TRACE(file.toStdString());
         platform->messages.clear();
-        app->mainWindow()->F1_Click();
+        peer(*app->mainWindow()).F1_Click();
         kros_run* again = app->selection();
         ASSERT_NE(again, nullptr);
         platform->fileAnswers = {file};

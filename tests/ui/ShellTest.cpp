@@ -17,6 +17,7 @@
 #include "ui/Languages.h"
 #include "ui/RealPlatform.h"
 #include "windows/Form1.h"
+#include "windows/Form1TestPeer.h"
 
 namespace vemora::test {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(ShellTest, WatermarkRules)
         for (int language = 1; language <= 5; ++language) {
             SCOPED_TRACE(language);
             Form1& f = showBoard(k.number, bandedPicture(k.rows, k.cols, 3), language);
-            Canvas& c = f.canvas();
+            Canvas& c = peer(f).canvas();
             EXPECT_EQ(countPixels(c, grey) > 50, k.watermark);
             // The clue font is set afterwards, whatever the watermark used.
             EXPECT_EQ(c.font().family(), "ms serif");
@@ -71,7 +72,7 @@ TEST_F(ShellTest, WatermarkShowsOnlyThroughUntouchedCells)
 {
     Form1& f = showBoard(1, bandedPicture(30, 30, 3), 3);
     const Color grey = resolveColor(Colors::GrayText);
-    Canvas& c = f.canvas();
+    Canvas& c = peer(f).canvas();
     // Find a cell whose sample point shows the credit, paint it, and switch the language.
     int row = 0, col = 0;
     for (int r = 1; r <= 30 && !row; ++r)
@@ -81,8 +82,8 @@ TEST_F(ShellTest, WatermarkShowsOnlyThroughUntouchedCells)
                 col = cc;
             }
     ASSERT_GT(row, 0);
-    f.board().Full(anchor(col), anchor(row), Colors::Black);
-    f.mnlengrus_Click();
+    peer(f).board().Full(anchor(col), anchor(row), Colors::Black);
+    peer(f).mnlengrus_Click();
     EXPECT_EQ(c.point(sample(col), sample(row)), Colors::Black);
     EXPECT_GT(countPixels(c, grey), 50);
 }
@@ -99,11 +100,11 @@ TEST_F(ShellTest, MainWindowRelabelsInEveryLanguage)
 {
     Form1& f = showBoard(12, bandedPicture(10, 10, 2), 3);
     EXPECT_EQ(f.windowTitle(), "Vemora №12");
-    EXPECT_EQ(f.menu().mundo->text(), "Undo");
-    f.mLengFran_Click();
-    EXPECT_EQ(f.menu().mld->text(), "La fenêtre à la mise en marche");
-    EXPECT_EQ(f.menu().printfr->text(), "Déviné");
-    EXPECT_EQ(f.menu().mtop->text(), "Résultats");
+    EXPECT_EQ(peer(f).menu().mundo->text(), "Undo");
+    peer(f).mLengFran_Click();
+    EXPECT_EQ(peer(f).menu().mld->text(), "La fenêtre à la mise en marche");
+    EXPECT_EQ(peer(f).menu().printfr->text(), "Déviné");
+    EXPECT_EQ(peer(f).menu().mtop->text(), "Résultats");
     EXPECT_EQ(setting("leng"), "4");
     // The menu points help at the language's own file, as the selection dialog does.
     EXPECT_EQ(app->applicationHelpFile, app->programFile("vemora-Fran.hlp"));
@@ -115,37 +116,37 @@ TEST_F(ShellTest, MainWindowRelabelsInEveryLanguage)
     key(f, Qt::Key_F1);
     ASSERT_EQ(platform->helpShown.size(), 1u);
     EXPECT_EQ(platform->helpShown[0].file, app->programFile("vemora-Fran.hlp"));
-    f.mLengGerm_Click();
+    peer(f).mLengGerm_Click();
     EXPECT_EQ(app->applicationHelpFile, app->programFile("vemora-Germ.hlp"));
-    EXPECT_EQ(f.menu().mundo->text(), "Rückgabe");
-    EXPECT_EQ(f.menu().mh2->text(), " Über das Programm... ");
+    EXPECT_EQ(peer(f).menu().mundo->text(), "Rückgabe");
+    EXPECT_EQ(peer(f).menu().mh2->text(), " Über das Programm... ");
     EXPECT_EQ(f.windowTitle(), " Vemora № 12");
-    EXPECT_EQ(f.buttons().c2->toolTip(), "Aufzusparen");
-    f.mnlengukr_Click();
-    EXPECT_EQ(f.buttons().F1->toolTip(), "Завантажити головоломку");
+    EXPECT_EQ(peer(f).buttons().c2->toolTip(), "Aufzusparen");
+    peer(f).mnlengukr_Click();
+    EXPECT_EQ(peer(f).buttons().F1->toolTip(), "Завантажити головоломку");
     EXPECT_EQ(app->applicationHelpFile, app->programFile("vemora-ukr.hlp"));
-    EXPECT_EQ(f.menu().mLengFran->text(), "Français ");
+    EXPECT_EQ(peer(f).menu().mLengFran->text(), "Français ");
     // Outside 1 to 5 the captions stay as they are.
     m.Language = 9;
-    f.LengForm1();
-    EXPECT_EQ(f.menu().mundo->text(), "Повернення");
+    peer(f).LengForm1();
+    EXPECT_EQ(peer(f).menu().mundo->text(), "Повернення");
 }
 
 TEST_F(ShellTest, DesignStatesOfTheMenusAndControls)
 {
     Form1& f = showBoard(3, bandedPicture(10, 10, 2), 3);
-    EXPECT_FALSE(f.menu().printfr->isEnabled());
-    EXPECT_FALSE(f.menu().mundo->isEnabled());
-    EXPECT_FALSE(f.menu().mnew->isEnabled());
-    EXPECT_FALSE(f.buttons().Back->isEnabled());
-    EXPECT_FALSE(f.buttons().Command1->isVisible());
-    EXPECT_FALSE(f.panel().paletteLabel(0)->isVisible());
-    EXPECT_EQ(f.menu().mL->shortcut(), QKeySequence(Qt::Key_F3));
-    EXPECT_EQ(f.menu().ms1->shortcut(), QKeySequence(Qt::Key_F2));
-    EXPECT_EQ(f.menu().mundo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EXPECT_TRUE(f.panel().clockTimer().isActive());
-    EXPECT_EQ(f.panel().clockTimer().interval(), 1000);
-    EXPECT_FALSE(f.iconTimer().isActive());
+    EXPECT_FALSE(peer(f).menu().printfr->isEnabled());
+    EXPECT_FALSE(peer(f).menu().mundo->isEnabled());
+    EXPECT_FALSE(peer(f).menu().mnew->isEnabled());
+    EXPECT_FALSE(peer(f).buttons().Back->isEnabled());
+    EXPECT_FALSE(peer(f).buttons().Command1->isVisible());
+    EXPECT_FALSE(peer(f).panel().paletteLabel(0)->isVisible());
+    EXPECT_EQ(peer(f).menu().mL->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(peer(f).menu().ms1->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(peer(f).menu().mundo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_TRUE(peer(f).panel().clockTimer().isActive());
+    EXPECT_EQ(peer(f).panel().clockTimer().interval(), 1000);
+    EXPECT_FALSE(peer(f).iconTimer().isActive());
     EXPECT_EQ(m.CurrentColor, 0);
 }
 
@@ -164,8 +165,8 @@ TEST_F(ShellTest, ColourPuzzleNoticeWithHelpAtContext1200)
     EXPECT_EQ(msg.flags, 1048576 + 16384 + 64);
     EXPECT_EQ(msg.helpFile, app->programFile("vemora-engl.hlp"));
     EXPECT_EQ(msg.context, 1200);
-    EXPECT_TRUE(f.panel().paletteLabel(0)->isVisible());
-    EXPECT_FALSE(f.panel().paletteLabel(1)->isVisible());
+    EXPECT_TRUE(peer(f).panel().paletteLabel(0)->isVisible());
+    EXPECT_FALSE(peer(f).panel().paletteLabel(1)->isVisible());
 
     // The notice's Help button: a missing file is named, an existing one opens at 1200.
     platform->pressHelp = true;
@@ -187,7 +188,7 @@ TEST_F(ShellTest, HelpOpensTheLanguageFileOrNamesTheMissingOne)
 {
     Form1& f = showBoard(3, bandedPicture(10, 10, 2), 3);
     app->applicationHelpFile = app->programFile("vemora-engl.hlp");
-    f.hm1_Click();
+    peer(f).hm1_Click();
     ASSERT_EQ(platform->messages.size(), 1u);
     EXPECT_TRUE(platform->messages[0].text.contains("vemora-engl.hlp"));
     EXPECT_TRUE(platform->helpShown.empty());
@@ -196,7 +197,7 @@ TEST_F(ShellTest, HelpOpensTheLanguageFileOrNamesTheMissingOne)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("<html><body><a name=\"1200\"></a>Colour</body></html>");
     file.close();
-    f.hm1_Click();
+    peer(f).hm1_Click();
     ASSERT_EQ(platform->helpShown.size(), 1u);
     EXPECT_EQ(platform->helpShown[0].file, app->applicationHelpFile);
     EXPECT_EQ(platform->helpShown[0].context, 0);
@@ -235,14 +236,14 @@ TEST_F(ShellTest, WebPageGoesThroughTheDesktopAndAFailureIsSilent)
 {
     Form1& f = showBoard(3, bandedPicture(10, 10, 2), 3);
     platform->programsStart = false;
-    f.minet_Click();
+    peer(f).minet_Click();
     // The address is the build's setting; a build without one hides the item and opens nothing.
-    EXPECT_EQ(f.menu().minet->isVisible(), !makerWebAddress().isEmpty());
+    EXPECT_EQ(peer(f).menu().minet->isVisible(), !makerWebAddress().isEmpty());
     if (makerWebAddress().isEmpty()) {
         EXPECT_TRUE(platform->urls.empty());
     } else {
         ASSERT_EQ(platform->urls.size(), 1u);
-        EXPECT_EQ(platform->urls[0], f.menu().minet->text());
+        EXPECT_EQ(platform->urls[0], peer(f).menu().minet->text());
     }
     EXPECT_TRUE(platform->messages.empty());
 }
@@ -250,11 +251,11 @@ TEST_F(ShellTest, WebPageGoesThroughTheDesktopAndAFailureIsSilent)
 TEST_F(ShellTest, IconAnimationRunsThirteenFramesAndStops)
 {
     Form1& f = showBoard(3, bandedPicture(10, 10, 2), 3);
-    f.startIconAnimation();
-    EXPECT_TRUE(f.iconTimer().isActive());
+    peer(f).startIconAnimation();
+    EXPECT_TRUE(peer(f).iconTimer().isActive());
     for (int i = 0; i < 13; ++i)
-        f.FormIco();
-    EXPECT_FALSE(f.iconTimer().isActive());
+        peer(f).FormIco();
+    EXPECT_FALSE(peer(f).iconTimer().isActive());
     // Frames scroll the picture down 4 pixels a frame; frame 13 shows the next copy 3 pixels
     // above its own place.
     EXPECT_EQ(iconFrame(0), iconFrame(1));

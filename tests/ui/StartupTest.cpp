@@ -11,6 +11,7 @@
 #include "dialogs/Form4.h"
 #include "dialogs/kros_run.h"
 #include "windows/Form1.h"
+#include "windows/Form1TestPeer.h"
 
 namespace vemora::test {
 namespace {
@@ -78,7 +79,7 @@ TEST_F(StartupTest, LanguageDialogSwitchedOffOpensSelectionInStoredLanguage)
     EXPECT_EQ(f1->windowTitle(), " Vemora № 2");
     EXPECT_EQ(app->selection(), nullptr);
     EXPECT_DOUBLE_EQ(m.StartTime, platform->clockValue.secondsSinceMidnight());
-    EXPECT_FALSE(f1->menu().mld->isChecked());
+    EXPECT_FALSE(peer(*f1).menu().mld->isChecked());
 }
 
 TEST_F(StartupTest, FileOnCommandLineOpensItWithoutTheDialogAndInTheStoredLanguage)
@@ -101,7 +102,7 @@ TEST_F(StartupTest, FileOnCommandLineOpensItWithoutTheDialogAndInTheStoredLangua
     EXPECT_TRUE(platform->messages.empty());
 
     // Reopened from the main window, the dialog ignores the command line and counts afresh.
-    f1->ml_Click();
+    peer(*f1).ml_Click();
     EXPECT_TRUE(m.ReloadFlag);
     kros_run* d = app->selection();
     ASSERT_NE(d, nullptr);
@@ -166,15 +167,15 @@ TEST_F(StartupTest, SettingsDefaultsAndTheWritesOfAClosing)
     d->Command1_Click();
     Form1* f1 = app->mainWindow();
     ASSERT_NE(f1, nullptr);
-    EXPECT_FALSE(f1->menu().mxya->isChecked());
-    EXPECT_TRUE(f1->menu().mxyo->isChecked());
-    EXPECT_TRUE(f1->menu().mld->isChecked());
+    EXPECT_FALSE(peer(*f1).menu().mxya->isChecked());
+    EXPECT_TRUE(peer(*f1).menu().mxyo->isChecked());
+    EXPECT_TRUE(peer(*f1).menu().mld->isChecked());
     EXPECT_EQ(setting("number kros"), "<absent>");
 
-    f1->mnlengukr_Click();
+    peer(*f1).mnlengukr_Click();
     EXPECT_EQ(setting("leng"), "2");
-    EXPECT_EQ(f1->menu().mf->title(), "Файл");
-    f1->menu().mxya->setChecked(true);
+    EXPECT_EQ(peer(*f1).menu().mf->title(), "Файл");
+    peer(*f1).menu().mxya->setChecked(true);
     f1->close();
     processEvents();
     EXPECT_EQ(setting("number kros"), "1");
@@ -194,10 +195,10 @@ TEST_F(StartupTest, ExitWritesNothingButLanguageChoicesAreAlreadyStored)
     app->selection()->Command1_Click();
     Form1* f1 = app->mainWindow();
     ASSERT_NE(f1, nullptr);
-    f1->mLengFran_Click();
-    EXPECT_FALSE(f1->menu().mld->isChecked());
-    f1->menu().mld->trigger();
-    f1->mq_Click();
+    peer(*f1).mLengFran_Click();
+    EXPECT_FALSE(peer(*f1).menu().mld->isChecked());
+    peer(*f1).menu().mld->trigger();
+    peer(*f1).mq_Click();
     EXPECT_TRUE(platform->ended);
     EXPECT_EQ(setting("leng"), "4");
     EXPECT_EQ(setting("LengDialog"), "1");

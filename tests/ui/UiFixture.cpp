@@ -14,6 +14,7 @@
 #include "data/Messages.h"
 #include "ui/Toolkit.h"
 #include "windows/Form1.h"
+#include "windows/Form1TestPeer.h"
 
 namespace vemora::test {
 
@@ -108,7 +109,7 @@ void clickOn(Form1& f, QWidget* w, Qt::MouseButton button, Qt::KeyboardModifiers
 
 void click(Form1& f, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    clickOn(f, f.boardWidget(), button, modifiers, at);
+    clickOn(f, peer(f).boardWidget(), button, modifiers, at);
 }
 
 void hover(Form1& f, QWidget* w, QPoint at)
@@ -120,7 +121,7 @@ void hover(Form1& f, QWidget* w, QPoint at)
 
 void pressAt(Form1& f, QPointF at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    QWidget* w = f.boardWidget();
+    QWidget* w = peer(f).boardWidget();
     QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, modifiers);
     QCoreApplication::sendEvent(w, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton, modifiers);

@@ -11,6 +11,7 @@
 #include "board/Board.h"
 #include "board/BoardWidget.h"
 #include "windows/Form1.h"
+#include "windows/Form1TestPeer.h"
 
 namespace vemora::test {
 namespace {
@@ -27,10 +28,13 @@ protected:
     // The middle of a cell in widget pixels at the board's zoom.
     static QPoint cellAt(Form1& f, int row, int col)
     {
-        const double z = f.boardWidget()->zoom();
+        const double z = peer(f).boardWidget()->zoom();
         return QPointF((left(col) + 7.5) * z, (top(row) + 7.5) * z).toPoint();
     }
-    static QPoint onWindow(Form1& f, QPoint widgetPoint) { return f.boardWidget()->mapTo(&f, widgetPoint); }
+    static QPoint onWindow(Form1& f, QPoint widgetPoint)
+    {
+        return peer(f).boardWidget()->mapTo(&f, widgetPoint);
+    }
     void drag(Form1& f, QPoint from, std::vector<QPoint> through, Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mousePress(f.windowHandle(), button, {}, onWindow(f, from));
@@ -43,31 +47,31 @@ protected:
 TEST_F(ZoomDragTest, EveryZoomStepKeepsPressesReadBackAndClueClicks)
 {
     Form1& f = showBoard(3, Plain);
-    const QSize at100 = f.boardWidget()->size();
+    const QSize at100 = peer(f).boardWidget()->size();
     for (int step : ZoomSteps) {
         SCOPED_TRACE(step);
-        f.setZoom(step);
+        peer(f).setZoom(step);
         processEvents();
-        EXPECT_EQ(f.boardWidget()->size(), at100 * (step / 100.0));
-        EXPECT_EQ(f.ScaleWidth(), at100.width()); // the board's units stay
+        EXPECT_EQ(peer(f).boardWidget()->size(), at100 * (step / 100.0));
+        EXPECT_EQ(peer(f).ScaleWidth(), at100.width()); // the board's units stay
         // A click in the middle of cell (2, 3) marks that cell, and the canvas reads it back.
         QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, onWindow(f, cellAt(f, 2, 3)));
         EXPECT_EQ(m.Board(2, 3), Cell::Black);
-        EXPECT_EQ(f.canvas().point(sample(3), sample(2)), Colors::Black);
+        EXPECT_EQ(peer(f).canvas().point(sample(3), sample(2)), Colors::Black);
         QTest::mouseClick(f.windowHandle(), Qt::LeftButton, Qt::ControlModifier,
                           onWindow(f, cellAt(f, 2, 3)));
         EXPECT_EQ(m.Board(2, 3), Cell::Untouched);
         // A click on row 1's first clue switches its look, read back from the canvas.
-        const QPoint clue = QPointF((left(m.ColCount + 1) + 7) * f.boardWidget()->zoom(),
-                                    (top(1) + 7) * f.boardWidget()->zoom())
+        const QPoint clue = QPointF((left(m.ColCount + 1) + 7) * peer(f).boardWidget()->zoom(),
+                                    (top(1) + 7) * peer(f).boardWidget()->zoom())
                                 .toPoint();
         // Read back in the clue's box, right of its number.
         const int boxX = left(m.ColCount + 1) + 13, boxY = top(1) + 3;
-        ASSERT_EQ(f.canvas().point(boxX, boxY), Colors::White);
+        ASSERT_EQ(peer(f).canvas().point(boxX, boxY), Colors::White);
         QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, onWindow(f, clue));
-        EXPECT_EQ(f.canvas().point(boxX, boxY), f.board().backColor());
+        EXPECT_EQ(peer(f).canvas().point(boxX, boxY), peer(f).board().backColor());
         QTest::mouseClick(f.windowHandle(), Qt::RightButton, {}, onWindow(f, clue));
-        EXPECT_EQ(f.canvas().point(boxX, boxY), Colors::White);
+        EXPECT_EQ(peer(f).canvas().point(boxX, boxY), Colors::White);
     }
     EXPECT_EQ(store->groupSetting("view", "zoom", "<absent>"), "400");
 }
@@ -76,20 +80,20 @@ TEST_F(ZoomDragTest, KeysAndTheMenuZoomAndTheChoiceIsKept)
 {
     Form1& f = showBoard(3, Plain);
     key(f, Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_DOUBLE_EQ(f.boardWidget()->zoom(), 1.25);
+    EXPECT_DOUBLE_EQ(peer(f).boardWidget()->zoom(), 1.25);
     key(f, Qt::Key_Minus, Qt::ControlModifier);
     key(f, Qt::Key_Minus, Qt::ControlModifier);
-    EXPECT_DOUBLE_EQ(f.boardWidget()->zoom(), 0.75);
+    EXPECT_DOUBLE_EQ(peer(f).boardWidget()->zoom(), 0.75);
     key(f, Qt::Key_0, Qt::ControlModifier);
-    EXPECT_DOUBLE_EQ(f.boardWidget()->zoom(), 1.0);
-    f.menu().zoomSteps[5]->trigger(); // 200 %
-    EXPECT_DOUBLE_EQ(f.boardWidget()->zoom(), 2.0);
-    EXPECT_TRUE(f.menu().zoomSteps[5]->isChecked());
+    EXPECT_DOUBLE_EQ(peer(f).boardWidget()->zoom(), 1.0);
+    peer(f).menu().zoomSteps[5]->trigger(); // 200 %
+    EXPECT_DOUBLE_EQ(peer(f).boardWidget()->zoom(), 2.0);
+    EXPECT_TRUE(peer(f).menu().zoomSteps[5]->isChecked());
     // A new window opens at the chosen zoom; the settings' group "start" keeps its six keys.
     Form1& g = showBoard(4, Plain);
-    EXPECT_DOUBLE_EQ(g.boardWidget()->zoom(), 2.0);
+    EXPECT_DOUBLE_EQ(peer(g).boardWidget()->zoom(), 2.0);
     EXPECT_EQ(setting("zoom"), "<absent>");
-    EXPECT_EQ(g.menu().zoom->title(), "Zoom");
+    EXPECT_EQ(peer(g).menu().zoom->title(), "Zoom");
 }
 
 TEST_F(ZoomDragTest, ALargePuzzleOpensAtTheLargestStepThatFitsTheScreen)
@@ -97,18 +101,18 @@ TEST_F(ZoomDragTest, ALargePuzzleOpensAtTheLargestStepThatFitsTheScreen)
     platform->available = QSize(1366, 768);
     store->saveGroupSetting("view", "zoom", "100");
     Form1& f = showBoard(105, bandedPicture(40, 50, 6));
-    const int zoom = int(std::lround(f.boardWidget()->zoom() * 100));
+    const int zoom = int(std::lround(peer(f).boardWidget()->zoom() * 100));
     EXPECT_LT(zoom, 100);
     EXPECT_GE(zoom, 50);
-    EXPECT_LE(f.boardWidget()->height() + f.menuBar()->sizeHint().height(), 768);
-    EXPECT_LE(f.boardWidget()->width(), 1366);
+    EXPECT_LE(peer(f).boardWidget()->height() + f.menuBar()->sizeHint().height(), 768);
+    EXPECT_LE(peer(f).boardWidget()->width(), 1366);
     // The step above would not have fitted.
     const int next = zoom == 50 ? 75 : zoom == 75 ? 100 : 125;
-    EXPECT_GT(f.ScaleHeight() * next / 100 + f.menuBar()->sizeHint().height(), 768);
+    EXPECT_GT(peer(f).ScaleHeight() * next / 100 + f.menuBar()->sizeHint().height(), 768);
     // Fit to screen also grows a small board.
     Form1& g = showBoard(3, Plain);
-    g.menu().zoomFit->trigger();
-    EXPECT_DOUBLE_EQ(g.boardWidget()->zoom(), 4.0);
+    peer(g).menu().zoomFit->trigger();
+    EXPECT_DOUBLE_EQ(peer(g).boardWidget()->zoom(), 4.0);
     EXPECT_EQ(store->groupSetting("view", "zoom", ""), "fit");
 }
 
@@ -131,9 +135,9 @@ TEST_F(ZoomDragTest, TwoDigitCluesStayClearOfTheirOutlinesAtEveryZoom)
     ASSERT_EQ(m.ColClues.at(1, 1).length, 12);
     for (int step : ZoomSteps) {
         SCOPED_TRACE(step);
-        f.setZoom(step);
+        peer(f).setZoom(step);
         processEvents();
-        const QImage& img = f.canvas().image();
+        const QImage& img = peer(f).canvas().image();
         const double d = img.devicePixelRatio();
         const QRgb ink = Canvas::pixelOf(Colors::Black);
         // Device columns of the box whose left line is at `boxLeft`, rows from `top` + 2 to + 14:
@@ -163,26 +167,26 @@ TEST_F(ZoomDragTest, TwoDigitCluesStayClearOfTheirOutlinesAtEveryZoom)
 TEST_F(ZoomDragTest, ADragAlongARowPaintsItsCellsWithOneUndoRecord)
 {
     Form1& f = showBoard(3, Plain);
-    f.setZoom(150);
+    peer(f).setZoom(150);
     // A mark made before, which the drag's undo keeps.
     QTest::mouseClick(f.windowHandle(), Qt::RightButton, {}, onWindow(f, cellAt(f, 2, 2)));
     const Picture before = boardRows(m);
     drag(f, cellAt(f, 4, 2), {cellAt(f, 4, 3), cellAt(f, 4, 5), cellAt(f, 4, 6)});
     EXPECT_EQ(boardRows(m)[3], "9000009999");
-    EXPECT_FALSE(f.panel().dragging());
-    EXPECT_TRUE(f.buttons().Back->isEnabled());
-    QTest::mouseClick(f.buttons().Back, Qt::LeftButton);
+    EXPECT_FALSE(peer(f).panel().dragging());
+    EXPECT_TRUE(peer(f).buttons().Back->isEnabled());
+    QTest::mouseClick(peer(f).buttons().Back, Qt::LeftButton);
     // One undo takes back the whole drag, the pressed cell included, on the board and the canvas.
     EXPECT_EQ(boardRows(m), before);
     for (int c = 1; c <= 10; ++c)
-        EXPECT_EQ(f.canvas().point(anchor(c) + 5, anchor(4) + 5), f.board().backColor()) << c;
+        EXPECT_EQ(peer(f).canvas().point(anchor(c) + 5, anchor(4) + 5), peer(f).board().backColor()) << c;
 
     // Over a cell marked blank, a drag's undo gives the blank mark back.
     QTest::mouseClick(f.windowHandle(), Qt::RightButton, {}, onWindow(f, cellAt(f, 6, 3)));
     const Picture marked = boardRows(m);
     drag(f, cellAt(f, 6, 3), {cellAt(f, 6, 5)});
     EXPECT_EQ(boardRows(m)[5].substr(2, 3), "000");
-    QTest::mouseClick(f.buttons().Back, Qt::LeftButton);
+    QTest::mouseClick(peer(f).buttons().Back, Qt::LeftButton);
     EXPECT_EQ(boardRows(m), marked);
 
     // A right drag down a column marks it blank.
@@ -215,16 +219,16 @@ TEST_F(ZoomDragTest, ADragShowsItsLineWithoutTouchingTheCanvasUntilRelease)
     Form1& f = showBoard(3, Plain);
     QTest::mousePress(f.windowHandle(), Qt::LeftButton, {}, onWindow(f, cellAt(f, 5, 2)));
     QTest::mouseMove(f.windowHandle(), onWindow(f, cellAt(f, 5, 7)));
-    EXPECT_TRUE(f.panel().dragging());
-    EXPECT_EQ(f.canvas().point(sample(5), sample(5)), f.board().backColor()); // not yet painted
-    EXPECT_TRUE(f.panel().countReadout()->isVisible());
-    EXPECT_EQ(f.panel().countReadout()->text().trimmed(), "6");
+    EXPECT_TRUE(peer(f).panel().dragging());
+    EXPECT_EQ(peer(f).canvas().point(sample(5), sample(5)), peer(f).board().backColor()); // not yet painted
+    EXPECT_TRUE(peer(f).panel().countReadout()->isVisible());
+    EXPECT_EQ(peer(f).panel().countReadout()->text().trimmed(), "6");
     QTest::mouseRelease(f.windowHandle(), Qt::LeftButton, {}, onWindow(f, cellAt(f, 5, 7)));
-    EXPECT_EQ(f.canvas().point(sample(5), sample(5)), Colors::Black);
+    EXPECT_EQ(peer(f).canvas().point(sample(5), sample(5)), Colors::Black);
     // No drag begins on a clue.
     const QPoint clue((left(m.ColCount + 1) + 7), top(2) + 7);
     drag(f, clue, {clue + QPoint(30, 0)});
-    EXPECT_FALSE(f.panel().dragging());
+    EXPECT_FALSE(peer(f).panel().dragging());
 }
 
 } // namespace
