@@ -1,10 +1,17 @@
-# Helpers of the end-to-end scripts: numbered steps that name themselves when they fail, waiting
-# for windows by title, screenshots kept as artefacts, and the window manager. Sourced, not run.
+# Helpers of the end-to-end scripts: numbered steps that name themselves when they fail, waits
+# that poll what they wait for until a deadline, windows found by title, menus walked by the texts
+# of their items, screenshots kept as artefacts, and the window manager. Sourced, not run.
+#
+# Nothing here sleeps a fixed time before looking: every wait polls its check (a window, a file, a
+# screenshot's pixels) until it holds, and fails after its deadline naming what it waited for.
+# The script's variable pid, while set, is the game's process: a wait fails at once when the game
+# ends before what it waits for comes.
 
 e2e_step_no=0
 e2e_step_name="start"
 e2e_artifacts=""
 e2e_logs=()  # files copied beside the screenshots when a step fails
+e2e_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # Any command that fails unexpectedly fails the step it belongs to, by name.
 set -o errtrace
@@ -18,14 +25,25 @@ step() {
 }
 
 e2e_reported=$(mktemp)
+# fail MESSAGE: names the step and MESSAGE, then the script's e2e_on_fail, a screenshot and the
+# logs. Inside $(...) only the message is told; the script's own shell, which stops next, adds the
+# rest, so that e2e_on_fail sees the script's processes as its own.
 fail() {
     trap - ERR
-    # A step that failed inside $(...) has told already; its caller only stops.
-    [ -s "$e2e_reported" ] && exit 1
-    echo reported >"$e2e_reported"
-    printf 'FAILED at step %02d (%s): %s\n' "$e2e_step_no" "$e2e_step_name" "$*" >&2
+    if [ ! -s "$e2e_reported" ]; then
+        echo reported >"$e2e_reported"
+        printf 'FAILED at step %02d (%s): %s\n' "$e2e_step_no" "$e2e_step_name" "$*" >&2
+    fi
+    ((BASH_SUBSHELL == 0)) || exit 1
+    [ "$(cat "$e2e_reported")" = reported ] || exit 1
+    echo told >"$e2e_reported"
     if declare -F e2e_on_fail >/dev/null; then e2e_on_fail >&2 || true; fi
     if [ -n "$e2e_artifacts" ]; then
+        # What the game's windows and menus held, as the accessibility bus shows them.
+        if [ -n "${E2E_A11Y_BUS:-}" ] && [ -n "${pid:-}" ] && kill -0 "$pid" 2>/dev/null; then
+            python3 "$e2e_here/a11y.py" tree "$pid" \
+                >"$e2e_artifacts/$(printf '%02d' "$e2e_step_no")-windows.txt" 2>&1 || true
+        fi
         import -window root "$e2e_artifacts/$(printf '%02d' "$e2e_step_no")-failed.png" 2>/dev/null || true
         # The programs' own words are kept beside the screenshots.
         for log in "${e2e_logs[@]}"; do [ -f "$log" ] && cp "$log" "$e2e_artifacts/" || true; done
@@ -34,11 +52,54 @@ fail() {
     exit 1
 }
 
+# now_us: the time in microseconds.
+now_us() {
+    echo "${EPOCHREALTIME/[.,]/}"
+}
+
+# wait_until SECONDS COMMAND [ARGUMENT...]: runs COMMAND until it succeeds, at most SECONDS
+# (a whole number); what it prints on its success is passed on. After the deadline, or as soon
+# as the game has ended without it, the step fails naming COMMAND and what it last said. COMMAND
+# should say on stderr why it does not hold yet: that is the failure's explanation.
+wait_until() {
+    local seconds=$1 out err deadline tries=0
+    shift
+    out=$(mktemp)
+    err=$(mktemp)
+    deadline=$(($(now_us) + seconds * 1000000))
+    while :; do
+        tries=$((tries + 1))
+        if "$@" >"$out" 2>"$err"; then
+            cat "$out"
+            rm -f "$out" "$err"
+            return 0
+        fi
+        if [ -n "${pid:-}" ] && ! kill -0 "$pid" 2>/dev/null; then
+            # One more look: what was awaited may have come just before the end.
+            if "$@" >"$out" 2>"$err"; then
+                cat "$out"
+                rm -f "$out" "$err"
+                return 0
+            fi
+            local said
+            said=$(tail -n 5 "$err")
+            rm -f "$out" "$err"
+            fail "the game ended while waiting for: $*${said:+ (last: $said)}"
+        fi
+        (($(now_us) < deadline)) || break
+        sleep 0.05
+    done
+    local said
+    said=$(tail -n 8 "$err")
+    rm -f "$out" "$err"
+    fail "waited $seconds s ($tries tries) for: $*${said:+ (last: $said)}"
+}
+
 # artifacts_in DIR: screenshots go there, emptied first.
 artifacts_in() {
     e2e_artifacts=$1
     mkdir -p "$e2e_artifacts"
-    rm -f "$e2e_artifacts"/*.png "$e2e_artifacts"/*.pdf "$e2e_artifacts"/*.log
+    rm -f "$e2e_artifacts"/*.png "$e2e_artifacts"/*.pdf "$e2e_artifacts"/*.log "$e2e_artifacts"/*.txt
 }
 
 # shot NAME: the whole screen as NN-NAME.png of the current step; prints the file's path.
@@ -49,55 +110,89 @@ shot() {
     echo "$file"
 }
 
+# ---- windows ----
+
+# visible_window PATTERN: the id of the newest visible window whose title matches PATTERN.
+visible_window() {
+    local id
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1) || true
+    if [ -z "$id" ]; then
+        # A window the program has but the screen does not show: say so, it is not a slow start.
+        id=$(xdotool search --name "$1" 2>/dev/null | tail -n 1) || true
+        if [ -n "$id" ]; then
+            echo "the window titled /$1/ exists but is not shown on the screen" \
+                 "($(xwininfo -id "$id" 2>/dev/null | awk '/Map State/ { print $3 }'))" >&2
+        else
+            local shown w
+            shown=$(for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+                        printf "'%s' " "$(xdotool getwindowname "$w" 2>/dev/null)"
+                    done) || true
+            echo "no window titled /$1/; visible: $shown" >&2
+        fi
+        return 1
+    fi
+    echo "$id"
+}
+
 # wait_window PATTERN [SECONDS]: the id of a visible window whose title matches PATTERN. Twenty
 # seconds by default: a busy machine may take long to lay a puzzle out.
 wait_window() {
-    local pattern=$1 tries=$((${2:-20} * 10)) id
-    for _ in $(seq 1 "$tries"); do
-        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | tail -n 1) || true
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    # A window the program has but the screen does not show: say so, it is not a slow start.
-    id=$(xdotool search --name "$pattern" 2>/dev/null | tail -n 1) || true
-    if [ -n "$id" ]; then
-        fail "the window titled /$pattern/ exists but is not shown on the screen" \
-             "($(xwininfo -id "$id" 2>/dev/null | awk '/Map State/ { print $3 }'))"
+    wait_until "${2:-20}" visible_window "$1"
+}
+
+# no_window PATTERN: no visible window's title matches PATTERN.
+no_window() {
+    if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
+        echo "a window titled /$1/ is still shown" >&2
+        return 1
     fi
-    local shown
-    shown=$(for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-                printf "'%s' " "$(xdotool getwindowname "$w" 2>/dev/null)"
-            done) || true
-    fail "no window titled /$pattern/ within ${2:-20} s (visible: $shown)"
 }
 
 # wait_gone PATTERN [SECONDS]: until no visible window's title matches PATTERN.
 wait_gone() {
-    local pattern=$1 tries=$((${2:-10} * 10))
-    for _ in $(seq 1 "$tries"); do
-        xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fail "the window titled /$pattern/ is still open after ${2:-10} s"
+    wait_until "${2:-10}" no_window "$1"
+}
+
+# window_shown ID: window ID is still on the screen.
+window_shown() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+# window_closed ID: window ID is no longer on the screen.
+window_closed() {
+    if window_shown "$1"; then
+        echo "window $1 ($(xdotool getwindowname "$1" 2>/dev/null)) is still shown" >&2
+        return 1
+    fi
+}
+
+# file_written PATH: PATH exists and is not empty.
+file_written() {
+    [ -s "$1" ] || { echo "no file $1 yet" >&2; return 1; }
 }
 
 # wait_file PATH [SECONDS]: until PATH exists and is not empty.
 wait_file() {
-    local tries=$((${2:-10} * 10))
-    for _ in $(seq 1 "$tries"); do
-        [ -s "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "no file $1 within ${2:-10} s"
+    wait_until "${2:-10}" file_written "$1"
 }
 
-# focus ID: the window takes the keyboard, as a click on its title would give it.
-focus() {
-    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1" >/dev/null 2>&1 || true
-    sleep 0.2
+# has_focus ID: window ID has the keyboard; asks the window manager for it now and then (a
+# request made while the window is still being mapped is lost).
+e2e_focus_asks=0
+has_focus() {
+    local focused
+    focused=$(xdotool getwindowfocus 2>/dev/null) || true
+    [ "$focused" = "$1" ] && return 0
+    if ((e2e_focus_asks++ % 20 == 0)); then xdotool windowactivate "$1" >/dev/null 2>&1 || true; fi
+    echo "the keyboard is with window ${focused:-none} ($(xdotool getwindowname "${focused:-0}" 2>/dev/null))" >&2
+    return 1
+}
+
+# wait_focus ID [SECONDS]: asks the window manager to give window ID the keyboard, and waits until
+# it has it, so that the keys sent next reach that window and no other.
+wait_focus() {
+    e2e_focus_asks=0
+    wait_until "${2:-10}" has_focus "$1"
 }
 
 # geometry ID: sets X, Y, WIDTH, HEIGHT of the window's inside on the screen. xwininfo, since
@@ -111,30 +206,233 @@ geometry() {
     HEIGHT=$(awk '/^ *Height:/ { print $NF }' <<<"$info")
 }
 
-# start_wm: Openbox on the virtual screen, so windows get focus, stacking and close boxes as on a
-# desktop. Waits until it has taken over the screen.
-start_wm() {
-    openbox --sm-disable >"${1:-/dev/null}" 2>&1 &
-    e2e_wm_pid=$!
-    for _ in $(seq 1 300); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.1
-    done
-    fail "the window manager did not start within 30 s: $(cat "${1:-/dev/null}")"
+# wider_than ID PIXELS: the inside of window ID is more than PIXELS wide.
+wider_than() {
+    geometry "$1"
+    ((WIDTH > $2)) || { echo "window $1 is $WIDTH pixels wide, not more than $2" >&2; return 1; }
 }
 
-# wait_focus ID [SECONDS]: asks the window manager to give window ID the keyboard, and waits until
-# it has it, so that the keys sent next reach that window and no other.
-wait_focus() {
-    local tries=$((${2:-10} * 20)) i
-    for ((i = 0; i < tries; i++)); do
-        # Asked again now and then: a request made while the window was still being mapped is lost.
-        if ((i % 20 == 0)); then xdotool windowactivate "$1" >/dev/null 2>&1 || true; fi
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.05
-    done
-    fail "window $1 did not get the keyboard within ${2:-10} s (it is with $(xdotool getwindowfocus 2>/dev/null || echo none))"
+
+# drawn ID: window ID shows the same as at the last look, and more than one colour: it has been
+# drawn and is not being drawn any more. Polled by wait_drawn.
+e2e_last_sum=
+drawn() {
+    local sum colours
+    geometry "$1"
+    sum=$(import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1)
+    if [ "$sum" != "$e2e_last_sum" ]; then
+        e2e_last_sum=$sum
+        echo "window $1 was still changing" >&2
+        return 1
+    fi
+    colours=$(import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" -format %k info: 2>/dev/null) || colours=0
+    ((colours > 1)) || { echo "window $1 is all one colour" >&2; return 1; }
 }
+
+# wait_drawn ID [SECONDS]: until window ID has been drawn and stays as it is, before a screenshot
+# that is kept as a picture of that moment.
+wait_drawn() {
+    e2e_last_sum=
+    wait_until "${2:-10}" drawn "$1"
+}
+
+# ended PID: the process has ended.
+ended() {
+    if kill -0 "$1" 2>/dev/null; then
+        echo "process $1 is still running" >&2
+        return 1
+    fi
+}
+
+# wait_ended [SECONDS]: until the game ($pid) has ended; then its status is in $status and pid is
+# cleared.
+wait_ended() {
+    local game=$pid
+    pid=
+    wait_until "${1:-10}" ended "$game"
+    status=0
+    wait "$game" || status=$?
+}
+
+# ---- the window manager ----
+
+wm_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    echo "no window manager has taken over the screen" >&2
+    return 1
+}
+
+# start_wm [LOG]: Openbox on the virtual screen, so windows get focus, stacking and close boxes as
+# on a desktop; nothing when one runs already (xvfb.sh --openbox). Waits until it has taken over
+# the screen.
+start_wm() {
+    wm_running 2>/dev/null && return 0
+    openbox --sm-disable >"${1:-/dev/null}" 2>&1 &
+    e2e_wm_pid=$!
+    wait_until 30 wm_running
+}
+
+# ---- menus, by the texts of their items ----
+
+# start_a11y: a desktop session bus with the accessibility bus on it, as a desktop has, for the
+# games started after it: menus are then found by their texts (menu_pick). Needs HOME set to the
+# test's own folder first: the accessibility bus's socket lies in it. Stopped by stop_a11y.
+e2e_bus_pid=
+start_a11y() {
+    local line
+    e2e_bus_file=$(mktemp)
+    dbus-daemon --session --nofork --print-address=3 3>"$e2e_bus_file" >/dev/null 2>&1 &
+    e2e_bus_pid=$!
+    wait_until 10 e2e_bus_address
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$e2e_bus_file")
+    export DBUS_SESSION_BUS_ADDRESS
+    # The session bus starts the accessibility bus (at-spi-bus-launcher) when first asked for it.
+    E2E_A11Y_BUS=$(wait_until 20 e2e_a11y_address)
+    export E2E_A11Y_BUS
+    # Qt's programs speak to it as when a screen reader runs.
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+e2e_bus_address() {
+    # The address is whole when its line has ended.
+    local line
+    read -r line <"$e2e_bus_file" && [ -n "$line" ] && return 0
+    echo "dbus-daemon has not told its address" >&2
+    kill -0 "$e2e_bus_pid" 2>/dev/null || fail "dbus-daemon ended at its start"
+    return 1
+}
+e2e_a11y_address() {
+    busctl --address="$DBUS_SESSION_BUS_ADDRESS" --json=short call org.a11y.Bus /org/a11y/bus org.a11y.Bus \
+        GetAddress | python3 -c 'import json, sys; print(json.load(sys.stdin)["data"][0])'
+}
+
+stop_a11y() {
+    [ -n "$e2e_bus_pid" ] || return 0
+    # The accessibility bus's launcher goes with the session bus, and its bus with it.
+    kill "$e2e_bus_pid" 2>/dev/null || true
+    wait "$e2e_bus_pid" 2>/dev/null || true
+    e2e_bus_pid=
+    rm -f "$e2e_bus_file"
+}
+
+# menu_item NAME...: "x y width height enabled showing highlighted checked" of the game's item
+# reached by the names (see a11y.py), once it is on the screen; sets mx my mw mh menabled
+# mshowing mhighlighted mchecked.
+menu_item() {
+    local found
+    found=$(python3 "$e2e_here/a11y.py" item "$pid" "$@") || return 1
+    read -r mx my mw mh menabled mshowing mhighlighted mchecked <<<"$found"
+    if ((mshowing != 1 || mw <= 0 || mh <= 0)); then
+        echo "'${*: -1}' is not on the screen ($found)" >&2
+        return 1
+    fi
+    echo "$found"
+}
+
+# item_highlighted NAME...: the item is on the screen, highlighted as the pointer over it makes it.
+item_highlighted() {
+    menu_item "$@" >/dev/null || return 1
+    ((mhighlighted == 1)) || { echo "'${*: -1}' is not highlighted" >&2; return 1; }
+}
+
+# menu_pick [--shot NAME] MENU ITEM [ITEM...]: as a player picks from the game's menu bar: a
+# click on MENU, the pointer on each submenu's ITEM in turn until the next one opens, and a click
+# on the last ITEM, each found on the screen by its text through the accessibility bus
+# (start_a11y). The last item must be enabled; its check mark before the click is left in
+# $mchecked. --shot takes a screenshot NAME with the menus open and the last item highlighted,
+# just before the click.
+menu_pick() {
+    local name=
+    if [ "$1" = --shot ]; then
+        name=$2
+        shift 2
+    fi
+    local names=("$@") i last=$#
+    for ((i = 1; i <= last; i++)); do
+        wait_until 10 menu_item "${names[@]:0:i}" >/dev/null
+        xdotool mousemove $((mx + mw / 2)) $((my + mh / 2))
+        if ((i == 1)); then
+            xdotool click 1  # the menu bar's title opens its menu
+        elif ((i == last)); then
+            ((menabled == 1)) || fail "the menu item '${names[*]}' is greyed"
+            wait_until 10 item_highlighted "${names[@]}"
+            [ -z "$name" ] || shot "$name" >/dev/null
+            xdotool click 1
+        fi
+        # Between the two, the submenu opens while the pointer rests on its item.
+    done
+}
+
+# ---- the board ----
+# These need $work, a scratch folder, and $picture, the puzzle's source picture.
+
+# board_points MODE ZOOM: board_points.py on a fresh screenshot of the board's window ($board_id).
+e2e_board_points() {
+    local mode=$1 zoom=$2 expected=${3:-$picture}
+    import -window root "$work/board.ppm" || return 1
+    python3 "$e2e_here/board_points.py" "$work/board.ppm" "$expected" "$mode" "$board_area" "$zoom"
+}
+
+# find_cells ID ZOOM: every cell's screen point in the associative array at ("row,column" ->
+# "x y"), as board_points.py finds the grid in a screenshot of window ID at ZOOM percent; polled
+# until the grid has been drawn. Sets board_area and board_zoom for the checks below.
+find_cells() {
+    geometry "$1"
+    board_area="$X,$Y,$WIDTH,$HEIGHT"
+    board_zoom=$2
+    local r c x y
+    wait_until 20 e2e_board_points points "$board_zoom" >"$work/points"
+    declare -gA at=()
+    while read -r r c x y; do at[$r,$c]="$x $y"; done <"$work/points"
+}
+
+# board_shows EXPECTED [MODE]: a screenshot of the board reads back as EXPECTED says (a picture
+# for board_points.py's mode MODE, "expect" by default); kept as $work/board-shown.ppm.
+board_shows() {
+    e2e_board_points "${2:-expect}" "$board_zoom" "$1" || return 1
+    cp "$work/board.ppm" "$work/board-shown.ppm"
+}
+
+# check_board EXPECTED NAME [MODE]: until the board reads back as EXPECTED says; its screenshot
+# is kept as NAME.
+check_board() {
+    wait_until 10 board_shows "$1" "${3:-expect}"
+    convert "$work/board-shown.ppm" "$e2e_artifacts/$(printf '%02d' "$e2e_step_no")-$2.png"
+}
+
+# click_cell ROW COLUMN [BUTTON] [MODIFIER]: a click at the cell, with a key held when asked.
+click_cell() {
+    local xy=(${at[$1,$2]})
+    xdotool mousemove "${xy[0]}" "${xy[1]}"
+    if [ -n "${4:-}" ]; then
+        xdotool keydown "$4" click "${3:-1}" keyup "$4"
+    else
+        xdotool click "${3:-1}"
+    fi
+}
+
+# drag_cells ROW FIRST LAST: the left button pressed on the first cell, carried along the row to
+# the last and let go there.
+drag_cells() {
+    local from=(${at[$1,$2]}) to=(${at[$1,$3]})
+    xdotool mousemove "${from[0]}" "${from[1]}" mousedown 1
+    xdotool mousemove "${to[0]}" "${to[1]}" mouseup 1
+}
+
+# runs_of_row ROW: the runs of ink of the picture's row, as "first:last" columns.
+runs_of_row() {
+    sed -n '/^$/,$p' "$picture" | sed '/^$/d' | sed -n "${1}p" |
+        awk '{ n = length($0); s = 0
+               for (i = 1; i <= n + 1; i++) { ch = substr($0, i, 1)
+                   if (ch == "#" && !s) s = i
+                   if (ch != "#" && s) { printf "%d:%d ", s, i - 1; s = 0 } } }'
+}
+
+# picture_rows: the number of rows of the picture.
+picture_rows() {
+    sed -n '/^$/,$p' "$picture" | sed '/^$/d' | wc -l
+}
+
+# ---- the end of the game ----
 
 # status_text STATUS: a process's exit status in words; a status above 128 is the shell's way of
 # saying that a signal ended the process.

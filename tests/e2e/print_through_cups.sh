@@ -14,6 +14,7 @@ set -euo pipefail
 bin=$1
 puzzles=$2
 here=$(cd "$(dirname "$0")" && pwd)
+# File > Print is reached by the texts of its items, read through the desktop's accessibility bus.
 # cupsd and lpadmin live in sbin, which a plain user's PATH may lack.
 export PATH=$PATH:/usr/sbin:/sbin
 
@@ -40,6 +41,7 @@ cupsd_pid=
 cleanup() {
     trap - ERR
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    stop_a11y
     [ -n "${e2e_wm_pid:-}" ] && kill "$e2e_wm_pid" 2>/dev/null
     if [ -n "$cupsd_pid" ]; then
         kill "$cupsd_pid" 2>/dev/null
@@ -58,7 +60,9 @@ e2e_on_fail() {
     elif kill -0 "$pid" 2>/dev/null; then
         echo "the game is still running"
     else
-        wait "$pid" && echo "the game had ended with status 0" || echo "the game had ended with status $?"
+        local status=0
+        wait "$pid" || status=$?
+        echo "the game had ended: $(status_text "$status")"
     fi
     if [ -n "$cupsd_pid" ]; then
         echo "--- the queue:"
@@ -74,6 +78,9 @@ e2e_on_fail() {
 step "a print scheduler of our own"
 for tool in cupsd lpadmin lpstat pdftoppm; do
     command -v "$tool" >/dev/null || fail "$tool is missing: install cups and poppler-utils"
+done
+for tool in dbus-daemon busctl /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || fail "$tool is missing: install dbus, systemd and at-spi2-core"
 done
 [ -x /usr/lib/cups/backend/cups-pdf ] || fail "the cups-pdf backend is missing: install printer-driver-cups-pdf"
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
@@ -129,12 +136,13 @@ export CUPS_SERVER=$spool/cups.sock
 unset PRINTER LPDEST
 cupsd -f -c "$spool/cupsd.conf" -s "$spool/cups-files.conf" >"$work/cupsd.log" 2>&1 &
 cupsd_pid=$!
-for _ in $(seq 1 300); do
-    lpstat -r 2>/dev/null | grep -q 'is running' && break
+scheduler_answers() {
+    lpstat -r 2>/dev/null | grep -q 'is running' && return 0
     kill -0 "$cupsd_pid" 2>/dev/null || fail "cupsd ended at its start: $(cat "$work/cupsd.log")"
-    sleep 0.1
-done
-lpstat -r 2>/dev/null | grep -q 'is running' || fail "cupsd does not answer on $CUPS_SERVER within 30 s"
+    echo "cupsd does not answer on $CUPS_SERVER" >&2
+    return 1
+}
+wait_until 30 scheduler_answers
 
 step "the PDF printer is the default destination"
 # lpadmin says that printer drivers are deprecated; cups-pdf has no other form.
@@ -159,6 +167,7 @@ picture=$(ls "$puzzles"/003-*.txt)
 } >"$work/blank.txt"
 
 start_wm "$work/openbox.log"
+start_a11y
 
 step "puzzle 3 on the board"
 xdotool mousemove 0 0
@@ -171,59 +180,39 @@ main=$(wait_window '^Vemora №3$')
 wait_gone '^Vemora$'
 xdotool windowmove --sync "$main" 40 60 || true
 wait_focus "$main"
-
 # Every cell's screen point, as board_points.py finds the grid in a screenshot of the window.
-declare -A at
-geometry "$main"
-for _ in $(seq 1 50); do
-    import -window root "$work/board.ppm"
-    python3 "$here/board_points.py" "$work/board.ppm" "$picture" points "$X,$Y,$WIDTH,$HEIGHT" \
-        >"$work/points" 2>/dev/null && break
-    sleep 0.2
-done
-[ -s "$work/points" ] || fail "the board's grid never appeared in the main window"
-while read -r r c x y; do at[$r,$c]="$x $y"; done <"$work/points"
+find_cells "$main" 100
 
-# print_page ITEM-KEYS NAME: File > Print, the item reached by the keys given, OK to the question;
-# then the job passes the queue and its PDF is moved to $work/NAME.pdf. Jobs are counted: the
-# page of print N is the Nth completed job.
+# job_done NAME: print $printed has passed the queue; a message box meanwhile can only say that
+# printing failed.
+job_done() {
+    local jobs
+    jobs=$(lpstat -W completed -o "$queue" 2>/dev/null | wc -l) || jobs=0
+    ((jobs >= printed)) && return 0
+    if xdotool search --onlyvisible --name '^Vemora$' >/dev/null 2>&1; then
+        shot "$1-failed" >/dev/null
+        fail "the game says that it cannot print"
+    fi
+    echo "$jobs jobs of $printed have passed the queue" >&2
+    return 1
+}
+
+# print_page ITEM NAME: File > Print > ITEM, OK to the question; then the job passes the queue
+# and its PDF is moved to $work/NAME.pdf. Jobs are counted: the page of print N is the Nth
+# completed job.
 printed=0
 print_page() {
-    local keys=$1 name=$2 jobs box file
+    local item=$1 name=$2 box file
     wait_focus "$main"
-    geometry "$main"
-    xdotool mousemove $((X + 14)) $((Y + 10)) click 1
-    sleep 0.4
-    # Load..., Random puzzle..., Save, Save as..., Print: its submenu opens on Pure.
-    xdotool key Down Down Down Down Down Right
-    sleep 0.3
-    # shellcheck disable=SC2086
-    [ -z "$keys" ] || xdotool key $keys
-    sleep 0.2
-    shot "$name-menu" >/dev/null
-    xdotool key Return
+    menu_pick --shot "$name-menu" File Print "$item"
     box=$(wait_window '^Vemora$')
+    wait_drawn "$box"
     shot "$name-question" >/dev/null
     wait_focus "$box"
     xdotool key Return
-    question_shown() { xdotool search --onlyvisible --name '^Vemora$' 2>/dev/null | grep -qx "$box"; }
-    for _ in $(seq 1 100); do
-        question_shown || break
-        sleep 0.1
-    done
-    ! question_shown || fail "the question is still open 10 s after Return"
+    wait_until 10 window_closed "$box"
     printed=$((printed + 1))
-    # Until the job has passed the queue; a message box now can only say that printing failed.
-    for _ in $(seq 1 600); do
-        jobs=$(lpstat -W completed -o "$queue" 2>/dev/null | wc -l) || jobs=0
-        [ "$jobs" -ge "$printed" ] && break
-        if xdotool search --onlyvisible --name '^Vemora$' >/dev/null 2>&1; then
-            shot "$name-failed" >/dev/null
-            fail "the game says that it cannot print"
-        fi
-        sleep 0.1
-    done
-    [ "$jobs" -ge "$printed" ] || fail "print $printed has not passed the queue within 60 s"
+    wait_until 60 job_done "$name"
     file=$(ls "$out"/*.pdf 2>/dev/null | head -n 1) || true
     [ -n "$file" ] || fail "the job is done but cups-pdf wrote no PDF into $out"
     [ "$(ls "$out" | wc -l)" -eq 1 ] || fail "more than one page came out: $(ls "$out")"
@@ -273,7 +262,7 @@ EOF
 }
 
 step "File, Print, Pure: the blank page through the queue"
-print_page "" blank
+print_page Pure blank
 read_page blank "$work/blank.txt"
 apart=$(grid_width blank) || fail "no grid lines to measure on the blank page"
 echo "the grid's first eight cells span $apart pixels of 700"
@@ -287,9 +276,7 @@ while read -r row; do
     r=$((r + 1))
     for ((c = 1; c <= ${#row}; c++)); do
         [ "${row:c-1:1}" = "#" ] || continue
-        xy=(${at[$r,$c]})
-        xdotool mousemove "${xy[0]}" "${xy[1]}" click 1
-        sleep 0.05
+        click_cell "$r" "$c"
     done
 done < <(sed -n '/^$/,$p' "$picture" | sed '/^$/d')
 login=$(wait_window '^Login$')
@@ -306,22 +293,14 @@ xdotool key alt+F4
 wait_gone 'TOP 10'
 
 step "File, Print, Solved: the solved page through the queue"
-# Pure, Current, Solved: enabled now that the puzzle is solved.
-print_page "Down Down" solved
+# Enabled now that the puzzle is solved.
+print_page Solved solved
 read_page solved "$picture"
 
 step "Quit from the File menu"
 wait_focus "$main"
-geometry "$main"
-xdotool mousemove $((X + 14)) $((Y + 10)) click 1
-sleep 0.4
-# Load..., Random puzzle..., Save, Save as..., Print, Quit.
-xdotool key Down Down Down Down Down Down Return
-for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "the program is still running 10 s after Quit"
-status=0
-wait "$pid" || status=$?
-pid=
+menu_pick File Quit
+wait_ended 10
 [ "$status" -eq 0 ] || fail "the program ended: $(status_text "$status")"
 
 echo "both pages came through the queue in $((SECONDS - started)) s; pages in $e2e_artifacts"

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# A first-time player's whole session through the real program on a virtual screen with a window
-# manager, from an empty settings store: the language dialog, English, the selection dialog,
-# puzzle 3 painted by clicks at the board's cells (half of it, then a save, then the rest with
-# Shift-clicked lines), the name and password, the results window, the solved page saved as a PDF,
-# Quit; then a second start that loads the saved game and finds its marks on the board.
+# Players' sessions through the real program on a virtual screen with a window manager.
+# First, a first-time player from an empty settings store: the language dialog, English, the
+# selection dialog, puzzle 3 zoomed to 200% with Ctrl+Plus and painted by clicks at the board's
+# cells (half of it, then a save, then the rest with Shift-clicked lines), the name and password,
+# the results window, the solved page saved as a PDF, Quit. Then a second start that loads the
+# saved game, finds its marks on the board and switches the language dialog off. Then a third
+# start with no language dialog, straight to the stored puzzle 3 at the stored zoom, solved
+# by dragging along every run of ink, and a second name and password recorded beside the first.
 # Every step leaves a screenshot NN-name.png in the artefact folder: $VEMORA_E2E_ARTIFACTS when
-# set, else the third argument. Run on a screen of its own (xvfb.sh); arguments: the program
+# set, else the third argument. Menus are walked by the texts of their items, read through the
+# desktop's accessibility bus. Run on a screen of its own (xvfb.sh); arguments: the program
 # folder, the puzzles folder, the artefact folder.
 set -euo pipefail
 bin=$1
@@ -20,6 +24,7 @@ work=$(mktemp -d)
 pid=
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    stop_a11y
     [ -n "${e2e_wm_pid:-}" ] && kill "$e2e_wm_pid" 2>/dev/null
     rm -rf "$work" "$e2e_reported"
 }
@@ -38,6 +43,7 @@ picture=$(ls "$puzzles"/003-*.txt)
 
 e2e_logs=("$work/vemora.log" "$work/openbox.log")
 start_wm "$work/openbox.log"
+start_a11y
 
 # What the game was doing when a step failed.
 e2e_on_fail() {
@@ -46,7 +52,9 @@ e2e_on_fail() {
     elif kill -0 "$pid" 2>/dev/null; then
         echo "the game is still running"
     else
-        wait "$pid" && echo "the game had ended with status 0" || echo "the game had ended with status $?"
+        local status=0
+        wait "$pid" || status=$?
+        echo "the game had ended: $(status_text "$status")"
     fi
 }
 
@@ -58,77 +66,71 @@ start_game() {
     pid=$!
 }
 
-# Every cell's screen point, as board_points.py finds the grid in a screenshot of the main window.
-declare -A at
-zoom=100
-find_cells() { # window id
+# click_flag DIALOG: a click on the first flag (USA) of the language dialog, at 105 twips from
+# the left, 120 from the top, 800 by 600 twips: its middle.
+click_flag() {
     geometry "$1"
-    local area="$X,$Y,$WIDTH,$HEIGHT" r c x y
-    for _ in $(seq 1 50); do
-        import -window root "$work/board.ppm"
-        if python3 "$here/board_points.py" "$work/board.ppm" "$picture" points "$area" "$zoom" >"$work/points" 2>/dev/null; then
-            while read -r r c x y; do at[$r,$c]="$x $y"; done <"$work/points"
-            board_area=$area
-            return 0
-        fi
-        sleep 0.2
-    done
-    fail "the board's grid never appeared in the main window"
+    local flag_x=$((X + (105 + 400) / 14)) flag_y=$((Y + (120 + 300) / 14))
+    xdotool mousemove $((flag_x + 3)) $((flag_y + 3))
+    xdotool mousemove "$flag_x" "$flag_y" click 1
 }
 
-click_cell() { # row column [button] [modifier]
-    local xy=(${at[$1,$2]})
-    xdotool mousemove "${xy[0]}" "${xy[1]}"
-    if [ -n "${4:-}" ]; then
-        xdotool keydown "$4" click "${3:-1}" keyup "$4"
+# start_dialog_unchecked: the check mark of Option, Language, The window at triggering is off.
+start_dialog_unchecked() {
+    local found
+    found=$(python3 "$here/a11y.py" item "$pid" Option Language "The window at triggering") || return 1
+    read -r _ _ _ _ _ _ _ checked <<<"$found"
+    [ "$checked" = 0 ] || { echo "the item is still checked ($found)" >&2; return 1; }
+}
+
+# results_show NAME-ROWS: the results window ($results) shows a name at place 1 and, when
+# NAME-ROWS is "one", nothing at place 2, else a name there too. The names column stands at 450
+# twips, its labels 100 twips into it, 2950 wide and 195 high, their tops 600 twips down the
+# window plus 300 for place 1 and 495 for place 2: a name there is text several pixels high, an
+# empty place one line of dashes.
+results_show() {
+    import -window root "$work/results.ppm" || return 1
+    geometry "$results"
+    local first second
+    first=$(name_rows 300) second=$(name_rows 495)
+    echo "ink rows in the names column: place 1 $first, place 2 $second" >&2
+    ((first >= 5)) || { echo "place 1 of the results window shows no name" >&2; return 1; }
+    if [ "$1" = one ]; then
+        ((second <= 3)) || { echo "place 2 of the results window is not empty" >&2; return 1; }
     else
-        xdotool click "${3:-1}"
+        ((second >= 5)) || { echo "place 2 of the results window shows no name" >&2; return 1; }
     fi
-    sleep 0.05
+    cp "$work/results.ppm" "$work/results-shown.ppm"
+}
+name_rows() { # top of the place's label in its column, in twips
+    python3 "$here/ink_rows.py" "$work/results.ppm" $((X + 550 / 14)) $((Y + (600 + $1) / 14)) \
+        $((2950 / 14)) $((195 / 14))
 }
 
-# check_board EXPECTED-PICTURE NAME: a screenshot, and every cell reads back as expected.
-check_board() {
-    local file
-    file=$(shot "$2")
-    convert "$file" "$work/check.ppm"
-    python3 "$here/board_points.py" "$work/check.ppm" "$1" "${3:-expect}" "$board_area" "$zoom" ||
-        fail "the board does not show what it should (screenshot $file)"
-}
+# The picture with every cell untouched, and with the top half's ink, the blank mark in the
+# corner and the rest untouched.
+printf '%s\n\n' "expected: untouched" >"$work/untouched.txt"
+sed -n '/^$/,$p' "$picture" | sed '/^$/d' | tr '#.' '..' >>"$work/untouched.txt"
+{
+    printf '%s\n\n' "expected: half"
+    sed -n '/^$/,$p' "$picture" | sed '/^$/d' |
+        awk 'NR == 1 { $0 = "x" substr($0, 2) } NR > 4 { gsub(/#/, ".") } { print }'
+} >"$work/half.txt"
 
-# The picture's rows as lists of runs "first:last" (columns).
-runs_of_row() { # row
-    sed -n '/^$/,$p' "$picture" | sed '/^$/d' | sed -n "${1}p" |
-        awk '{ n = length($0); s = 0
-               for (i = 1; i <= n + 1; i++) { ch = substr($0, i, 1)
-                   if (ch == "#" && !s) s = i
-                   if (ch != "#" && s) { printf "%d:%d ", s, i - 1; s = 0 } } }'
-}
-
-# menu_pick WINDOW KEYS...: opens the window's File menu with a click on the menu bar, takes a
-# screenshot of it open, and walks its items with the keys given.
-menu_file() {
-    geometry "$1"
-    xdotool mousemove $((X + 14)) $((Y + 10)) click 1
-    sleep 0.4
-}
+for tool in dbus-daemon busctl /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || fail "$tool is missing: install dbus, systemd and at-spi2-core"
+done
 
 # ------------------------------------------------------------------------------------------
 step "language dialog on a first start"
 start_game
 dialog=$(wait_window '^The language of dialogue$')
-sleep 0.3
+wait_drawn "$dialog"
 shot language-dialog >/dev/null
 [ ! -e "$settings" ] || ! grep -q LengDialog "$settings" || fail "the store held the language dialog's switch before any choice"
 
 step "English chosen by its flag"
-geometry "$dialog"
-# The first flag (USA) at 105 twips from the left, 120 from the top, 800 by 600 twips: its middle.
-flag_x=$((X + (105 + 400) / 14))
-flag_y=$((Y + (120 + 300) / 14))
-xdotool mousemove $((flag_x + 3)) $((flag_y + 3))
-sleep 0.2
-xdotool mousemove "$flag_x" "$flag_y" click 1
+click_flag "$dialog"
 selection=$(wait_window '^Vemora$')
 wait_gone '^The language of dialogue$'
 shot english-chosen >/dev/null
@@ -136,11 +138,11 @@ grep -q '^leng=3' "$settings" || fail "English is not stored: $(cat "$settings")
 grep -q '^LengDialog=1' "$settings" || fail "the language dialog's switch is not stored as on: $(cat "$settings")"
 
 step "selection dialog offers puzzle 1"
-sleep 0.3
+wait_drawn "$selection"
 shot selection-dialog >/dev/null
 
 step "puzzle 3 chosen"
-focus "$selection"
+wait_focus "$selection"
 # The number box has the focus with its text selected; a typed number replaces it.
 xdotool key ctrl+a
 xdotool type --delay 40 3
@@ -149,24 +151,21 @@ main=$(wait_window '^Vemora №3$')
 wait_gone '^Vemora$'
 # Off the middle of the screen, where the dialogs of the results will open.
 xdotool windowmove --sync "$main" 40 60 || true
-focus "$main"
-find_cells "$main"
-printf '%s\n\n' "expected: untouched" >"$work/untouched.txt"
-sed -n '/^$/,$p' "$picture" | sed '/^$/d' | tr '#.' '..' >>"$work/untouched.txt"
+wait_focus "$main"
+find_cells "$main" 100
 check_board "$work/untouched.txt" board-untouched
 
 step "zoomed to 200% with Ctrl+Plus"
 geometry "$main"
 before=$WIDTH
-# 100% -> 125% -> 150% -> 200%; the zoom is kept for the next start.
+# 100% -> 125% -> 150% -> 200%, each step seen before the next key; the zoom is kept for the next
+# start.
 for _ in 1 2 3; do
     xdotool key ctrl+plus
-    sleep 0.3
+    wait_until 10 wider_than "$main" "$WIDTH"
 done
-geometry "$main"
-[ "$WIDTH" -ge $((2 * before - 4)) ] || fail "the board did not zoom: $before, then $WIDTH pixels wide"
-zoom=200
-find_cells "$main"
+wait_until 10 wider_than "$main" $((2 * before - 5))
+find_cells "$main" 200
 shot board-200 >/dev/null
 
 step "top half painted by single clicks, one cell marked blank"
@@ -176,22 +175,15 @@ for r in 1 2 3 4; do
     done
 done
 click_cell 1 1 3
-sleep 0.3
-# What must be there: the top half's ink, the blank mark, the rest untouched.
-{
-    printf '%s\n\n' "expected: half"
-    sed -n '/^$/,$p' "$picture" | sed '/^$/d' |
-        awk 'NR == 1 { $0 = "x" substr($0, 2) } NR > 4 { gsub(/#/, ".") } { print }'
-} >"$work/half.txt"
 check_board "$work/half.txt" board-half
 
 step "the half-done game saved with F2"
-focus "$main"
+wait_focus "$main"
 xdotool key F2
 save_dialog=$(wait_window '^Save As$')
-sleep 0.3
+wait_drawn "$save_dialog"
 shot save-dialog >/dev/null
-focus "$save_dialog"
+wait_focus "$save_dialog"
 xdotool key ctrl+a
 xdotool type --delay 20 "$work/saves/Half-Done.krs"
 xdotool key Return
@@ -203,7 +195,7 @@ wait_file "$saved"
 shot saved >/dev/null
 
 step "bottom half painted: click the first cell of a run, Shift-click its last"
-focus "$main"
+wait_focus "$main"
 for r in 5 6 7 8; do
     for run in $(runs_of_row "$r"); do
         click_cell "$r" "${run%:*}"
@@ -215,33 +207,19 @@ login=$(wait_window '^Login$')
 check_board "$picture" board-solved check
 
 step "name and password for the solving time"
-focus "$login"
+wait_focus "$login"
 xdotool type --delay 30 "Tester"
 xdotool key Tab
 xdotool type --delay 30 "pw-e2e"
-sleep 0.2
+wait_drawn "$login"
 shot login-filled >/dev/null
 xdotool key Return
 results=$(wait_window 'TOP 10')
 wait_gone '^Login$'
 
 step "results window shows the entry"
-sleep 0.5
-file=$(shot results-window)
-convert "$file" "$work/results.ppm"
-geometry "$results"
-# The names column stands at 450 twips, its labels 100 twips into it, 2950 wide and 195 high, their
-# tops 600 twips down the window plus 300 for place 1 and 495 for place 2: a name there is text
-# several pixels high, an empty place one line of dashes.
-name_rows() { # top of the place's label in its column, in twips
-    python3 "$here/ink_rows.py" "$work/results.ppm" $((X + 550 / 14)) $((Y + (600 + $1) / 14)) \
-        $((2950 / 14)) $((195 / 14))
-}
-first=$(name_rows 300)
-second=$(name_rows 495)
-echo "ink rows in the names column: place 1 $first, place 2 $second"
-[ "$first" -ge 5 ] || fail "place 1 of the results window shows no name ($first rows of ink; $file)"
-[ "$second" -le 3 ] || fail "place 2 of the results window is not empty ($second rows of ink; $file)"
+wait_until 10 results_show one
+convert "$work/results-shown.ppm" "$e2e_artifacts/$(printf '%02d' "$e2e_step_no")-results-window.png"
 table=$("$bin/vemora-puzzles" results "$work/bin/Vemora.res")
 grep -q '^tolv3$' <<<"$table" || fail "the results file has no table of puzzle 3: $table"
 grep -Eq '^ +1\. Tester  [0-9]+:[0-9]{2}  password hashed$' <<<"$table" ||
@@ -249,36 +227,27 @@ grep -Eq '^ +1\. Tester  [0-9]+:[0-9]{2}  password hashed$' <<<"$table" ||
 grep -q 'pw-e2e' "$work/bin/Vemora.res" && fail "the password stands in the results file as typed"
 
 step "results window closed"
-focus "$results"
+wait_focus "$results"
 xdotool key alt+F4
 wait_gone 'TOP 10'
-focus "$main"
+wait_focus "$main"
 shot results-closed >/dev/null
 
 step "File, Print, Save page as PDF, Solved"
-menu_file "$main"
-# Load..., Random puzzle..., Save, Save as..., Print: its submenu opens on the first item, Pure.
-xdotool key Down Down Down Down Down Right
-sleep 0.3
-# Pure, Current, Solved, Save page as PDF: its submenu opens on Pure again.
-xdotool key Down Down Down Right
-sleep 0.3
-xdotool key Down Down
-sleep 0.3
-shot pdf-menu >/dev/null
-xdotool key Return
+menu_pick --shot pdf-menu File Print "Save page as PDF..." Solved
 pdf_dialog=$(wait_window '^Save As$')
-focus "$pdf_dialog"
+wait_focus "$pdf_dialog"
 pdf=$work/saves/puzzle-3.pdf
 xdotool key ctrl+a
 xdotool type --delay 20 "$pdf"
-sleep 0.2
+wait_drawn "$pdf_dialog"
 shot pdf-dialog >/dev/null
 xdotool key Return
 wait_gone '^Save As$'
 wait_file "$pdf"
 
 step "the PDF is the solved page"
+# Written whole, by a rename: once there, it is complete.
 [ "$(head -c 5 "$pdf")" = "%PDF-" ] || fail "$pdf does not begin with %PDF-"
 cp "$pdf" "$e2e_artifacts/"
 if command -v pdftoppm >/dev/null; then
@@ -294,17 +263,10 @@ else
 fi
 
 step "Quit from the File menu"
-focus "$main"
-menu_file "$main"
-# Load..., Random puzzle..., Save, Save as..., Print, Quit.
-xdotool key Down Down Down Down Down Down
-sleep 0.2
-shot quit-menu >/dev/null
-xdotool key Return
-for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "the program is still running after Quit"
-wait "$pid" || fail "the program ended with status $?"
-pid=
+wait_focus "$main"
+menu_pick --shot quit-menu File Quit
+wait_ended 5
+[ "$status" -eq 0 ] || fail "the program ended: $(status_text "$status")"
 # Quit ends at once: the puzzle number is stored only when the main window closes.
 ! grep -q '^number%20kros' "$settings" || fail "Quit stored the puzzle number: $(cat "$settings")"
 
@@ -312,10 +274,9 @@ pid=
 step "second start: the language dialog again, as its check box asked"
 start_game
 dialog=$(wait_window '^The language of dialogue$')
-sleep 0.3
+wait_drawn "$dialog"
 shot language-dialog-again >/dev/null
-geometry "$dialog"
-xdotool mousemove $((X + (105 + 400) / 14)) $((Y + (120 + 300) / 14)) click 1
+click_flag "$dialog"
 selection=$(wait_window '^Vemora$')
 
 step "Load... in the selection dialog"
@@ -323,30 +284,87 @@ geometry "$selection"
 # Command3 at 1365, 1080 twips, 1440 by 300: its middle.
 xdotool mousemove $((X + (1365 + 720) / 14)) $((Y + (1080 + 150) / 14)) click 1
 open_dialog=$(wait_window '^Open$')
-focus "$open_dialog"
+wait_focus "$open_dialog"
 xdotool key ctrl+a
 xdotool type --delay 20 "$saved"
-sleep 0.2
+wait_drawn "$open_dialog"
 shot open-dialog >/dev/null
 xdotool key Return
 
 step "the saved game is on the board"
 main=$(wait_window '^Vemora №3$')
 wait_gone '^Open$'
-sleep 0.3
 # The zoom chosen in the first session is kept: the grid is looked for at 200%.
-find_cells "$main"
+find_cells "$main" 200
 check_board "$work/half.txt" board-loaded
 
+step "Option, Language, The window at triggering: the language dialog switched off"
+wait_focus "$main"
+menu_pick --shot start-dialog-menu Option Language "The window at triggering"
+((mchecked == 1)) || fail "the switch of the language dialog was not shown on before the click"
+wait_until 5 grep -q '^LengDialog=0' "$settings"
+wait_until 5 start_dialog_unchecked
+
 step "closed by its close box"
-focus "$main"
+wait_focus "$main"
 xdotool key alt+F4
-sleep 0.3
+wait_ended 5
 shot closed >/dev/null
-for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "the program is still running after its window closed"
-wait "$pid" || fail "the program ended with status $?"
-pid=
+[ "$status" -eq 0 ] || fail "the program ended: $(status_text "$status")"
 grep -q '^number%20kros=3' "$settings" || fail "closing did not store puzzle 3: $(cat "$settings")"
+
+# ------------------------------------------------------------------------------------------
+step "third start: no language dialog, puzzle 3 offered, Return takes it"
+start_game
+selection=$(wait_window '^Vemora$')
+no_window '^The language of dialogue$' || fail "the language dialog came though it was switched off"
+wait_focus "$selection"
+xdotool key Return
+main=$(wait_window '^Vemora №3$')
+wait_gone '^Vemora$'
+xdotool windowmove --sync "$main" 40 60 || true
+wait_focus "$main"
+
+step "still at 200%, a fresh board"
+# A board at 200% is twice as wide as at 100%, within what the frame adds.
+wait_until 10 wider_than "$main" $((2 * before - 5))
+find_cells "$main" 200
+check_board "$work/untouched.txt" board-fresh
+
+step "every run of ink painted by dragging along it"
+for r in $(seq 1 "$(picture_rows)"); do
+    for run in $(runs_of_row "$r"); do drag_cells "$r" "${run%:*}" "${run#*:}"; done
+done
+# The last drag completes the picture against the clock: the name-and-password dialog asks for
+# the result. The board must read back exactly the picture.
+login=$(wait_window '^Login$')
+check_board "$picture" board-dragged check
+
+step "a second name and password"
+wait_focus "$login"
+xdotool type --delay 30 "Dragger"
+xdotool key Tab
+xdotool type --delay 30 "pw-drag"
+xdotool key Return
+results=$(wait_window 'TOP 10')
+wait_gone '^Login$'
+wait_until 10 results_show two
+convert "$work/results-shown.ppm" "$e2e_artifacts/$(printf '%02d' "$e2e_step_no")-results-two.png"
+table=$("$bin/vemora-puzzles" results "$work/bin/Vemora.res")
+echo "$table"
+grep -Eq '^ +[12]\. Tester  [0-9]+:[0-9]{2}  password hashed$' <<<"$table" ||
+    fail "Tester with a hashed password is not among the first two of puzzle 3: $table"
+grep -Eq '^ +[12]\. Dragger  [0-9]+:[0-9]{2}  password hashed$' <<<"$table" ||
+    fail "Dragger with a hashed password is not among the first two of puzzle 3: $table"
+grep -q 'pw-drag' "$work/bin/Vemora.res" && fail "the second password stands in the results file as typed"
+
+step "results and game closed"
+wait_focus "$results"
+xdotool key alt+F4
+wait_gone 'TOP 10'
+wait_focus "$main"
+xdotool key alt+F4
+wait_ended 5
+[ "$status" -eq 0 ] || fail "the program ended: $(status_text "$status")"
 
 echo "the whole flow took $((SECONDS - started)) s; screenshots in $e2e_artifacts"
