@@ -56,15 +56,11 @@ public:
     QString applicationHelpFile;
     // Opens a help file at a context; a missing file gets a message naming it, over `parent`.
     void showHelp(const QString& file, int context, QWidget* parent = nullptr);
-    // The window a message of the program belongs to: `asked` when given, otherwise the window
-    // the player is using.
-    QWidget* messageParent(QWidget* asked = nullptr) const;
 
     // Windows. Each unload runs the window's closing steps; a loaded window is not always shown.
     Form4* form4() const;
     kros_run* selection() const;
     Form2* loadingWindow() const;
-    formnew* newPuzzleDialog() const;
     void unloadForm4();
     // Loads the selection dialog afresh (its loading steps run). Null when its loading led
     // straight to a puzzle or ended the program.
@@ -83,12 +79,10 @@ public:
     Form3* resultsWindow() const;
     Form3* loadResultsWindow();
     void unloadResultsWindow();
-    Par1* loginDialog() const;
     void showLoginDialog();
     void unloadLoginDialog();
 
     // The about box, shown without waiting.
-    frmAbout* aboutBox() const;
     void showAboutBox();
     void unloadAboutBox();
 
@@ -99,9 +93,6 @@ public:
     // The main window as a widget, to enable, show and place it; null when there is none.
     virtual QWidget* mainWindowWidget() const = 0;
     void setMainWindowEnabled(bool enabled);
-    // Makes `dialog` a dialog of the main window for the desktop: kept above it and out of the
-    // task bar, without the main window owning it (disabling the main window leaves it usable).
-    void attachToMainWindow(QWidget* dialog);
     // Shows the main window and brings it to the front.
     void bringMainWindowForward();
     // Closes the main window if it is open and shows a fresh one for the puzzle in the state.
@@ -116,7 +107,6 @@ public:
 
     // Reading puzzles. `numberText` as the number box holds it.
     // Messages while loading speak over `parent` (the window the player is using when null).
-    LoadContext loadContext(QWidget* parent = nullptr);
     LoadResult openPuzzle(const std::string& numberText, QWidget* parent = nullptr);
     // A single-puzzle file; on success the main window shows it. Returns the core's result.
     LoadResult loadPuzzleFile(const QString& path, std::string* numberText, QWidget* parent = nullptr);
@@ -133,6 +123,20 @@ protected:
     void deleteWindows(QWidget* mainWindow);
 
 private:
+    // Widget tests reach the dialogs the flow holds through this peer only.
+    friend class GameFlowTestPeer;
+
+    // The window a message of the program belongs to: `asked` when given, otherwise the window
+    // the player is using.
+    QWidget* messageParent(QWidget* asked = nullptr) const;
+    formnew* newPuzzleDialog() const;
+    Par1* loginDialog() const;
+    frmAbout* aboutBox() const;
+    // Makes `dialog` a dialog of the main window for the desktop: kept above it and out of the
+    // task bar, without the main window owning it (disabling the main window leaves it usable).
+    void attachToMainWindow(QWidget* dialog);
+    LoadContext loadContext(QWidget* parent = nullptr);
+
     Platform& platform_;
     Module1& m_;
     bool ended_ = false;

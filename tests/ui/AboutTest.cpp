@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "dialogs/GameFlowTestPeer.h"
 #include "dialogs/frmAbout.h"
 
 namespace vemora::test {
@@ -26,7 +27,7 @@ TEST_F(AboutTest, OkEnterAndEscCloseTheBox)
         SCOPED_TRACE(c.how);
         app->showAboutBox();
         processEvents();
-        QPointer<frmAbout> about = app->aboutBox();
+        QPointer<frmAbout> about = peer(*app).aboutBox();
         ASSERT_TRUE(about);
         ASSERT_TRUE(about->isVisible());
         c.close(*about);
@@ -36,8 +37,8 @@ TEST_F(AboutTest, OkEnterAndEscCloseTheBox)
     // And it shows again after being closed.
     app->showAboutBox();
     processEvents();
-    ASSERT_NE(app->aboutBox(), nullptr);
-    EXPECT_TRUE(app->aboutBox()->isVisible());
+    ASSERT_NE(peer(*app).aboutBox(), nullptr);
+    EXPECT_TRUE(peer(*app).aboutBox()->isVisible());
 }
 
 // A program the registry names but that cannot be started ends the search with the message,

@@ -15,6 +15,7 @@
 #include "board/Board.h"
 #include "data/HintTexts.h"
 #include "data/PuzzleFiles.h"
+#include "dialogs/GameFlowTestPeer.h"
 #include "dialogs/Par1.h"
 #include "dialogs/RandomDialog.h"
 #include "dialogs/kros_run.h"
@@ -146,8 +147,8 @@ TEST_F(EndToEndTest, APlayerSolvesCollectionPuzzlesWithTheMouse)
         EXPECT_TRUE(peer(*f).panel().solved());
         EXPECT_TRUE(peer(*f).menu().printfr->isEnabled());
         // Chosen by number, the puzzle ran against the clock: its empty table asks for a name.
-        ASSERT_NE(app->loginDialog(), nullptr);
-        EXPECT_TRUE(app->loginDialog()->isVisible());
+        ASSERT_NE(peer(*app).loginDialog(), nullptr);
+        EXPECT_TRUE(peer(*app).loginDialog()->isVisible());
         // What the player sees is the picture: every ink cell in its colour, the rest untouched.
         for (int r = 1; r <= m.RowCount; ++r)
             for (int c = 1; c <= m.ColCount; ++c) {
@@ -215,7 +216,7 @@ TEST_F(EndToEndTest, AHintOutlinesItsCellsAndTheSolveGoesUntimed)
     platform->messages.clear();
     solveByMouse(*f);
     EXPECT_TRUE(peer(*f).panel().solved());
-    EXPECT_TRUE(app->loginDialog() == nullptr || !app->loginDialog()->isVisible());
+    EXPECT_TRUE(peer(*app).loginDialog() == nullptr || !peer(*app).loginDialog()->isVisible());
     ASSERT_FALSE(platform->messages.empty());
     EXPECT_EQ(platform->messages.back().text, fixedText(FixedText::Congratulation));
 }
@@ -289,7 +290,7 @@ TEST_F(EndToEndTest, ARandomPuzzleIsMadeFromTheDialogAndPlayedUntimed)
     platform->messages.clear();
     solveByMouse(f);
     EXPECT_TRUE(peer(f).panel().solved());
-    EXPECT_TRUE(app->loginDialog() == nullptr || !app->loginDialog()->isVisible());
+    EXPECT_TRUE(peer(*app).loginDialog() == nullptr || !peer(*app).loginDialog()->isVisible());
     ASSERT_FALSE(platform->messages.empty());
     EXPECT_EQ(platform->messages.back().text, fixedText(FixedText::Congratulation));
 }

@@ -14,6 +14,7 @@
 
 #include "board/Board.h"
 #include "board/BoardWidget.h"
+#include "dialogs/GameFlowTestPeer.h"
 #include "dialogs/Par1.h"
 #include "dialogs/kros_run.h"
 #include "ui/HelpViewer.h"
@@ -166,7 +167,7 @@ TEST_F(FirstMinutesTest, EveryMessageBoxBelongsToTheWindowThatAsks)
         for (int c = 1; c <= m.ColCount; ++c)
             m.Board(r, c) = m.Solution(r, c);
     peer(f).panel().solvedTest();
-    Par1* p = app->loginDialog();
+    Par1* p = peer(*app).loginDialog();
     ASSERT_NE(p, nullptr);
     p->txtUserName->setText("A|n");
     p->txtPassword->setText("pw");

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "board/Board.h"
+#include "dialogs/GameFlowTestPeer.h"
 #include "dialogs/frmAbout.h"
 #include "print/printfor.h"
 #include "ui/HelpViewer.h"
@@ -398,7 +399,7 @@ TEST_F(PrintTest, TheAboutBoxSpeaksThreeLanguagesAndNamesTheAuthorOfPuzzleOne)
         SCOPED_TRACE(k.language);
         Form1& f = showBoard(k.number, picture(5, 5, 2), k.language);
         peer(f).menu().mh2->trigger();
-        frmAbout* about = app->aboutBox();
+        frmAbout* about = peer(*app).aboutBox();
         if (k.caption.isEmpty()) {
             EXPECT_EQ(about, nullptr);
         } else {
@@ -418,7 +419,7 @@ TEST_F(PrintTest, SystemInformationStartsTheFirstProgramFoundOrSaysItIsUnavailab
 {
     showBoard(1, picture(5, 5, 2));
     app->showAboutBox();
-    frmAbout* about = app->aboutBox();
+    frmAbout* about = peer(*app).aboutBox();
     ASSERT_NE(about, nullptr);
     QTest::mouseClick(about->cmdSysInfo, Qt::LeftButton);
     EXPECT_TRUE(platform->started.empty());

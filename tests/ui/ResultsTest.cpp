@@ -11,6 +11,7 @@
 
 #include "data/Cipher.h"
 #include "dialogs/Form3.h"
+#include "dialogs/GameFlowTestPeer.h"
 #include "dialogs/Par1.h"
 #include "results/Results.h"
 #include "windows/Form1.h"
@@ -78,7 +79,7 @@ protected:
 TEST_F(ResultsTest, ASolvedTimeIsRecordedUnderANameAndShownInTheResultsWindow)
 {
     Form1& f = solveAfter(75.4);
-    Par1* p = app->loginDialog();
+    Par1* p = peer(*app).loginDialog();
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->isVisible());
     EXPECT_EQ(p->txtPassword->echoMode(), QLineEdit::Password);
@@ -88,7 +89,7 @@ TEST_F(ResultsTest, ASolvedTimeIsRecordedUnderANameAndShownInTheResultsWindow)
 
     typeLogin(*p, "  Ann ", "secret");
     processEvents();
-    EXPECT_EQ(app->loginDialog(), nullptr);
+    EXPECT_EQ(peer(*app).loginDialog(), nullptr);
     Form3* results = app->resultsWindow();
     ASSERT_NE(results, nullptr);
     EXPECT_TRUE(results->isVisible());
@@ -112,7 +113,7 @@ TEST_F(ResultsTest, ASolvedTimeIsRecordedUnderANameAndShownInTheResultsWindow)
 TEST_F(ResultsTest, CancelRecordsNothingAndGivesTheMainWindowBack)
 {
     Form1& f = solveAfter(30);
-    Par1* p = app->loginDialog();
+    Par1* p = peer(*app).loginDialog();
     ASSERT_NE(p, nullptr);
     p->txtUserName->setText("Ann");
     QTest::mouseClick(p->cmdCancel, Qt::LeftButton);
@@ -129,7 +130,7 @@ TEST_F(ResultsTest, AKnownNameWithTheWrongPasswordIsRefusedAndSelectedForRetypin
     writeTable(1, {{"Ann", "1:00"}});
     const std::string before = fileBytes();
     solveAfter(50);
-    Par1* p = app->loginDialog();
+    Par1* p = peer(*app).loginDialog();
     ASSERT_NE(p, nullptr);
     typeLogin(*p, "Ann", "guess");
     EXPECT_TRUE(said("Ошибочный пароль!"));
@@ -163,11 +164,11 @@ TEST_F(ResultsTest, ATimeThatMissesAFullTableIsCongratulatedWithTheTime)
         Form1& f = solveAfter(k.elapsed);
         if (k.message) {
             EXPECT_TRUE(said(k.message));
-            EXPECT_EQ(app->loginDialog(), nullptr);
+            EXPECT_EQ(peer(*app).loginDialog(), nullptr);
             EXPECT_TRUE(f.isEnabled());
         } else {
-            ASSERT_NE(app->loginDialog(), nullptr);
-            EXPECT_TRUE(app->loginDialog()->isVisible());
+            ASSERT_NE(peer(*app).loginDialog(), nullptr);
+            EXPECT_TRUE(peer(*app).loginDialog()->isVisible());
         }
         app.reset();
         processEvents();
@@ -272,7 +273,7 @@ TEST_F(ResultsTest, ADamagedTableIsReportedAndNothingIsRecorded)
     Form1& f = solveAfter(40);
     processEvents();
     EXPECT_TRUE(said("Испорчен файл результатов"));
-    EXPECT_EQ(app->loginDialog(), nullptr);
+    EXPECT_EQ(peer(*app).loginDialog(), nullptr);
     EXPECT_EQ(app->resultsWindow(), nullptr);
     EXPECT_TRUE(f.isEnabled());
     EXPECT_EQ(fileBytes(), before);

@@ -14,6 +14,7 @@
 
 #include "board/Board.h"
 #include "data/PuzzleFiles.h"
+#include "dialogs/GameFlowTestPeer.h"
 #include "dialogs/formnew.h"
 #include "dialogs/kros_run.h"
 #include "ui/Languages.h"
@@ -215,7 +216,7 @@ protected:
                 Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
         EXPECT_TRUE(peer(f).menu().mnew->isEnabled());
         peer(f).menu().mnew->trigger();
-        return app->newPuzzleDialog();
+        return peer(*app).newPuzzleDialog();
     }
     static void type(QLineEdit* box, const QString& text)
     {
@@ -257,7 +258,7 @@ TEST_F(AuthoringTest, NewPuzzleSizesFromElevenRowsAndOneColumnToNinetyNineEach)
             EXPECT_EQ(m.RowCount, 3);
         } else {
             const int rows = QString(k.rows).toInt(), cols = QString(k.cols).toInt();
-            EXPECT_EQ(app->newPuzzleDialog(), nullptr);
+            EXPECT_EQ(peer(*app).newPuzzleDialog(), nullptr);
             EXPECT_TRUE(old.isNull());
             Form1* g = app->mainWindow();
             ASSERT_NE(g, nullptr);
@@ -294,7 +295,7 @@ TEST_F(AuthoringTest, CancelAndTheCloseBoxReturnToTheUnchangedPuzzle)
         else
             QTest::mouseClick(d->Command2, Qt::LeftButton);
         processEvents();
-        EXPECT_EQ(app->newPuzzleDialog(), nullptr);
+        EXPECT_EQ(peer(*app).newPuzzleDialog(), nullptr);
         EXPECT_EQ(app->mainWindow(), &f);
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(m.PuzzleId, before.PuzzleId);
@@ -321,7 +322,7 @@ TEST_F(AuthoringTest, DrawnPictureIsAddedToTheCollectionAndLoadsByItsNumber)
     ASSERT_EQ(m.Solution, m.Board);
     EXPECT_FALSE(peer(g).panel().solved());
     EXPECT_TRUE(platform->messages.empty());
-    EXPECT_EQ(app->loginDialog(), nullptr);
+    EXPECT_EQ(peer(*app).loginDialog(), nullptr);
 
     // The author marks the blank ones.
     Picture drawn;
@@ -344,7 +345,7 @@ TEST_F(AuthoringTest, DrawnPictureIsAddedToTheCollectionAndLoadsByItsNumber)
     click(g, cellPoint(1, 1));
     EXPECT_FALSE(peer(g).panel().solved());
     EXPECT_TRUE(platform->messages.empty());
-    EXPECT_EQ(app->loginDialog(), nullptr);
+    EXPECT_EQ(peer(*app).loginDialog(), nullptr);
     EXPECT_EQ(app->resultsWindow(), nullptr);
     EXPECT_FALSE(QFile::exists(dir.filePath("Vemora.res")));
 
