@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Whole-program start: from launching the executable to the selection dialog being visible on
 # a virtual screen, over several runs; prints each figure and the median.
-#   xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' bench/startup.sh build/bin [runs]
-# (without -noreset the server resets when a run's game leaves, and the next cannot connect).
+#   bench/startup.sh build/bin [runs]
+# Without a display it runs itself on a virtual screen of its own, as the end-to-end tests do
+# (tests/e2e/xvfb.sh: a free display number, and a server that stays up between two runs' games).
 set -euo pipefail
+if [ -z "${DISPLAY:-}" ]; then
+    exec bash "$(dirname "$0")/../tests/e2e/xvfb.sh" 1280x1024x24 bash "$0" "$@"
+fi
 bin=$1
 runs=${2:-15}
 work=$(mktemp -d)

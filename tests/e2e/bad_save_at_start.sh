@@ -52,32 +52,12 @@ e2e_on_fail() {
     [ -z "$log" ] || { echo "--- the game's output:"; tail -n 40 "$log"; }
 }
 
-# until_game WHAT SECONDS COMMAND...: polls COMMAND until it succeeds; a game that ends meanwhile
-# fails at once, with how it ended.
-until_game() {
-    local what=$1 tries=$(($2 * 20))
-    shift 2
-    for _ in $(seq 1 "$tries"); do
-        "$@" && return 0
-        kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for $what"
-        sleep 0.05
-    done
-    fail "no $what within $((tries / 20)) s"
-}
-
-# The newest visible window titled "Vemora" other than $1 (none yet: any).
+# vemora_window [OTHER]: the newest visible window titled "Vemora" other than window OTHER.
 vemora_window() {
     local id
     id=$(xdotool search --onlyvisible --name '^Vemora$' 2>/dev/null | grep -vx "${1:-none}" | tail -n 1) || true
-    [ -n "$id" ] && found=$id
-}
-
-window_gone() {
-    ! xdotool search --onlyvisible --name '^Vemora$' 2>/dev/null | grep -qx "$1"
-}
-
-game_ended() {
-    ! kill -0 "$pid" 2>/dev/null
+    [ -n "$id" ] || { echo "no window titled Vemora${1:+ besides $1}" >&2; return 1; }
+    echo "$id"
 }
 
 start_wm "$work/openbox.log"
@@ -91,17 +71,13 @@ for k in "${!files[@]}"; do
         pid=$!
 
         # The message about the file, before any other window of the game.
-        found=
-        until_game "message about $(basename "$file")" 30 vemora_window
-        box=$found
+        box=$(wait_until 30 vemora_window)
         wait_focus "$box"
         xdotool key Return
 
         # OK leaves the player in the selection dialog: a new window of the same title.
-        found=
-        until_game "selection dialog after OK" 30 vemora_window "$box"
-        selection=$found
-        window_gone "$box" || fail "the message is still open beside window $selection"
+        selection=$(wait_until 30 vemora_window "$box")
+        window_closed "$box" || fail "the message is still open beside window $selection"
         if xdotool search --onlyvisible --name '^Vemora №' >/dev/null 2>&1; then
             fail "a puzzle was opened: the first window was not the message"
         fi
@@ -109,14 +85,7 @@ for k in "${!files[@]}"; do
         xdotool key Escape
 
         # Esc at the start ends the program, with status 0.
-        for _ in $(seq 1 600); do
-            game_ended && break
-            sleep 0.05
-        done
-        game_ended || fail "the game still runs 30 s after Esc in the selection dialog"
-        status=0
-        wait "$pid" || status=$?
-        pid=
+        wait_ended 30
         [ "$status" -eq 0 ] || fail "the game ended: $(status_text "$status")"
     done
 done

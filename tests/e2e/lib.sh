@@ -52,46 +52,35 @@ fail() {
     exit 1
 }
 
-# now_us: the time in microseconds.
-now_us() {
-    echo "${EPOCHREALTIME/[.,]/}"
-}
-
 # wait_until SECONDS COMMAND [ARGUMENT...]: runs COMMAND until it succeeds, at most SECONDS
 # (a whole number); what it prints on its success is passed on. After the deadline, or as soon
 # as the game has ended without it, the step fails naming COMMAND and what it last said. COMMAND
-# should say on stderr why it does not hold yet: that is the failure's explanation.
+# should say on stderr why it does not hold yet: that is the failure's explanation. COMMAND runs
+# in this shell, so the variables it sets stay set; its words pass through two files in $work.
 wait_until() {
-    local seconds=$1 out err deadline tries=0
+    local seconds=$1 tries=0 deadline said
     shift
-    out=$(mktemp)
-    err=$(mktemp)
-    deadline=$(($(now_us) + seconds * 1000000))
+    local out=${work:?}/.wait-out err=$work/.wait-err
+    deadline=$((${EPOCHREALTIME/[.,]/} + seconds * 1000000))
     while :; do
         tries=$((tries + 1))
         if "$@" >"$out" 2>"$err"; then
-            cat "$out"
-            rm -f "$out" "$err"
+            [ ! -s "$out" ] || cat "$out"
             return 0
         fi
         if [ -n "${pid:-}" ] && ! kill -0 "$pid" 2>/dev/null; then
             # One more look: what was awaited may have come just before the end.
             if "$@" >"$out" 2>"$err"; then
-                cat "$out"
-                rm -f "$out" "$err"
+                [ ! -s "$out" ] || cat "$out"
                 return 0
             fi
-            local said
             said=$(tail -n 5 "$err")
-            rm -f "$out" "$err"
             fail "the game ended while waiting for: $*${said:+ (last: $said)}"
         fi
-        (($(now_us) < deadline)) || break
+        ((${EPOCHREALTIME/[.,]/} < deadline)) || break
         sleep 0.05
     done
-    local said
     said=$(tail -n 8 "$err")
-    rm -f "$out" "$err"
     fail "waited $seconds s ($tries tries) for: $*${said:+ (last: $said)}"
 }
 
@@ -183,7 +172,10 @@ has_focus() {
     local focused
     focused=$(xdotool getwindowfocus 2>/dev/null) || true
     [ "$focused" = "$1" ] && return 0
-    if ((e2e_focus_asks++ % 20 == 0)); then xdotool windowactivate "$1" >/dev/null 2>&1 || true; fi
+    # Without a window manager, the X server is asked directly.
+    if ((e2e_focus_asks++ % 20 == 0)); then
+        xdotool windowactivate "$1" >/dev/null 2>&1 || xdotool windowfocus "$1" >/dev/null 2>&1 || true
+    fi
     echo "the keyboard is with window ${focused:-none} ($(xdotool getwindowname "${focused:-0}" 2>/dev/null))" >&2
     return 1
 }
@@ -247,11 +239,10 @@ ended() {
 # wait_ended [SECONDS]: until the game ($pid) has ended; then its status is in $status and pid is
 # cleared.
 wait_ended() {
-    local game=$pid
-    pid=
-    wait_until "${1:-10}" ended "$game"
+    wait_until "${1:-10}" ended "$pid"
     status=0
-    wait "$game" || status=$?
+    wait "$pid" || status=$?
+    pid=
 }
 
 # ---- the window manager ----
