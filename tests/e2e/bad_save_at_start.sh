@@ -18,9 +18,8 @@ started=$SECONDS
 work=$(mktemp -d)
 pid=
 cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "${e2e_wm_pid:-}" ] && kill "$e2e_wm_pid" 2>/dev/null
-    rm -rf "$work" "$e2e_reported"
+    e2e_stop
+    rm -rf "$work"
 }
 trap cleanup EXIT
 

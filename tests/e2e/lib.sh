@@ -270,7 +270,10 @@ start_wm() {
 # test's own folder first: the accessibility bus's socket lies in it. Stopped by stop_a11y.
 e2e_bus_pid=
 start_a11y() {
-    local line
+    command -v dbus-daemon >/dev/null || fail "dbus-daemon is missing: install the package dbus-daemon"
+    command -v busctl >/dev/null || fail "busctl is missing: install the package systemd"
+    [ -e /usr/share/dbus-1/services/org.a11y.Bus.service ] ||
+        fail "the accessibility bus is missing: install the package at-spi2-core"
     e2e_bus_file=$(mktemp)
     dbus-daemon --session --nofork --print-address=3 3>"$e2e_bus_file" >/dev/null 2>&1 &
     e2e_bus_pid=$!
@@ -292,8 +295,12 @@ e2e_bus_address() {
     return 1
 }
 e2e_a11y_address() {
-    busctl --address="$DBUS_SESSION_BUS_ADDRESS" --json=short call org.a11y.Bus /org/a11y/bus org.a11y.Bus \
-        GetAddress | python3 -c 'import json, sys; print(json.load(sys.stdin)["data"][0])'
+    local answer
+    answer=$(busctl --address="$DBUS_SESSION_BUS_ADDRESS" call org.a11y.Bus /org/a11y/bus org.a11y.Bus GetAddress) ||
+        return 1
+    # s "unix:path=…"
+    answer=${answer#s \"}
+    echo "${answer%\"}"
 }
 
 stop_a11y() {
@@ -423,7 +430,19 @@ picture_rows() {
     sed -n '/^$/,$p' "$picture" | sed '/^$/d' | wc -l
 }
 
-# ---- the end of the game ----
+# ---- the end ----
+
+# e2e_stop: ends what the helpers and the script started (the game in $pid, the buses, the window
+# manager) and removes the helpers' files; the first thing of the script's EXIT trap. Nothing in
+# it fails the step: the game may have ended already.
+e2e_stop() {
+    trap - ERR
+    set +e
+    [ -z "${pid:-}" ] || kill "$pid" 2>/dev/null
+    stop_a11y
+    [ -z "${e2e_wm_pid:-}" ] || kill "$e2e_wm_pid" 2>/dev/null
+    rm -f "$e2e_reported"
+}
 
 # status_text STATUS: a process's exit status in words; a status above 128 is the shell's way of
 # saying that a signal ended the process.

@@ -39,16 +39,13 @@ instance_conf=/etc/cups/cups-pdf-$instance.conf
 pid=
 cupsd_pid=
 cleanup() {
-    trap - ERR
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    stop_a11y
-    [ -n "${e2e_wm_pid:-}" ] && kill "$e2e_wm_pid" 2>/dev/null
+    e2e_stop
     if [ -n "$cupsd_pid" ]; then
         kill "$cupsd_pid" 2>/dev/null
-        wait "$cupsd_pid" 2>/dev/null || true
+        wait "$cupsd_pid" 2>/dev/null
     fi
     rm -f "$instance_conf"
-    rm -rf "$work" "$e2e_reported"
+    rm -rf "$work"
 }
 trap cleanup EXIT
 
@@ -78,9 +75,6 @@ e2e_on_fail() {
 step "a print scheduler of our own"
 for tool in cupsd lpadmin lpstat pdftoppm; do
     command -v "$tool" >/dev/null || fail "$tool is missing: install cups and poppler-utils"
-done
-for tool in dbus-daemon busctl /usr/libexec/at-spi-bus-launcher; do
-    command -v "$tool" >/dev/null || fail "$tool is missing: install dbus, systemd and at-spi2-core"
 done
 [ -x /usr/lib/cups/backend/cups-pdf ] || fail "the cups-pdf backend is missing: install printer-driver-cups-pdf"
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd

@@ -23,10 +23,8 @@ started=$SECONDS
 work=$(mktemp -d)
 pid=
 cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    stop_a11y
-    [ -n "${e2e_wm_pid:-}" ] && kill "$e2e_wm_pid" 2>/dev/null
-    rm -rf "$work" "$e2e_reported"
+    e2e_stop
+    rm -rf "$work"
 }
 trap cleanup EXIT
 
@@ -117,9 +115,6 @@ sed -n '/^$/,$p' "$picture" | sed '/^$/d' | tr '#.' '..' >>"$work/untouched.txt"
         awk 'NR == 1 { $0 = "x" substr($0, 2) } NR > 4 { gsub(/#/, ".") } { print }'
 } >"$work/half.txt"
 
-for tool in dbus-daemon busctl /usr/libexec/at-spi-bus-launcher; do
-    command -v "$tool" >/dev/null || fail "$tool is missing: install dbus, systemd and at-spi2-core"
-done
 
 # ------------------------------------------------------------------------------------------
 step "language dialog on a first start"
