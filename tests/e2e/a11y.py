@@ -7,8 +7,11 @@ D-Bus through busctl; the bus is $E2E_A11Y_BUS (lib.sh's start_a11y sets it).
         is looked for among the objects below the one before (the first name anywhere in the
         program). Prints "x y width height enabled showing highlighted checked" of the last: its
         place on the screen, and its states as 1 or 0 (a menu item is highlighted while the
-        pointer or the arrow keys rest on it). Ends with status 1, saying why, when a name is not
-        found.
+        pointer or the arrow keys rest on it), then the object's bus name and path. Ends with
+        status 3, saying why, when a name is not found (hidden objects are found too: such a
+        name is not in the program at all), with 1 when the program is not on the bus.
+    a11y.py state BUS-NAME PATH
+        "enabled showing highlighted checked" of the object found before: a quick second look.
     a11y.py tree PID
         Every object of the program, indented, with its role, name and place: for a failed step.
 """
@@ -36,6 +39,10 @@ def call(*args):
     if out.returncode != 0:
         raise LookupError(out.stderr.strip() or "busctl %s failed" % " ".join(args))
     return json.loads(out.stdout)["data"] if out.stdout.strip() else None
+
+
+class NotFound(LookupError):
+    pass
 
 
 class Node:
@@ -115,12 +122,16 @@ def item(pid, names):
         found = below(node, name)
         if found is None:
             path = " > ".join(names[:i + 1])
-            raise LookupError("no object named '%s' in the program (%s)" % (name, path))
+            raise NotFound("no object named '%s' in the program (%s)" % (name, path))
         node = found
     x, y, width, height = node.extents()
+    print(x, y, width, height, states(node), node.name, node.path)
+
+
+def states(node):
     state = node.states()
     enabled = int(state(ENABLED) and state(SENSITIVE))
-    print(x, y, width, height, enabled, state(SHOWING), state(FOCUSED), state(CHECKED))
+    return "%d %d %d %d" % (enabled, state(SHOWING), state(FOCUSED), state(CHECKED))
 
 
 def tree(pid):
@@ -138,15 +149,22 @@ def tree(pid):
 
 
 def main():
-    if len(sys.argv) < 3 or sys.argv[1] not in ("item", "tree"):
+    if len(sys.argv) < 3 or sys.argv[1] not in ("item", "state", "tree"):
         sys.exit(__doc__)
     try:
         if sys.argv[1] == "item":
             if len(sys.argv) < 4:
                 sys.exit(__doc__)
             item(int(sys.argv[2]), sys.argv[3:])
+        elif sys.argv[1] == "state":
+            if len(sys.argv) != 4:
+                sys.exit(__doc__)
+            print(states(Node(sys.argv[2], sys.argv[3])))
         else:
             tree(int(sys.argv[2]))
+    except NotFound as e:
+        print(e, file=sys.stderr)
+        sys.exit(3)
     except LookupError as e:
         sys.exit(str(e))
 

@@ -58,30 +58,43 @@ fail() {
 # should say on stderr why it does not hold yet: that is the failure's explanation. COMMAND runs
 # in this shell, so the variables it sets stay set; its words pass through two files in $work.
 wait_until() {
-    local seconds=$1 tries=0 deadline said
+    poll_until "$@" && return 0
+    fail "waited $1 s ($e2e_tries tries) for: ${*:2}${e2e_said:+ (last: $e2e_said)}"
+}
+
+# poll_until SECONDS COMMAND [ARGUMENT...]: as wait_until, but the deadline only makes it return
+# 1, with COMMAND's last words in $e2e_said, for a caller that has another way to go on; and
+# COMMAND returning 2 ends the polling at once, as hopeless. A game that ends still fails the step.
+poll_until() {
+    local seconds=$1 deadline status
     shift
     local out=${work:?}/.wait-out err=$work/.wait-err
+    e2e_tries=0
+    e2e_said=
     deadline=$((${EPOCHREALTIME/[.,]/} + seconds * 1000000))
     while :; do
-        tries=$((tries + 1))
-        if "$@" >"$out" 2>"$err"; then
+        e2e_tries=$((e2e_tries + 1))
+        status=0
+        "$@" >"$out" 2>"$err" || status=$?
+        if ((status == 0)); then
             [ ! -s "$out" ] || cat "$out"
             return 0
         fi
+        ((status != 2)) || break
         if [ -n "${pid:-}" ] && ! kill -0 "$pid" 2>/dev/null; then
             # One more look: what was awaited may have come just before the end.
             if "$@" >"$out" 2>"$err"; then
                 [ ! -s "$out" ] || cat "$out"
                 return 0
             fi
-            said=$(tail -n 5 "$err")
-            fail "the game ended while waiting for: $*${said:+ (last: $said)}"
+            e2e_said=$(tail -n 5 "$err")
+            fail "the game ended while waiting for: $*${e2e_said:+ (last: $e2e_said)}"
         fi
         ((${EPOCHREALTIME/[.,]/} < deadline)) || break
         sleep 0.05
     done
-    said=$(tail -n 8 "$err")
-    fail "waited $seconds s ($tries tries) for: $*${said:+ (last: $said)}"
+    e2e_said=$(tail -n 8 "$err")
+    return 1
 }
 
 # artifacts_in DIR: screenshots go there, emptied first.
@@ -165,15 +178,17 @@ wait_file() {
     wait_until "${2:-10}" file_written "$1"
 }
 
-# has_focus ID: window ID has the keyboard; asks the window manager for it now and then (a
-# request made while the window is still being mapped is lost).
+# has_focus ID: window ID has the keyboard. When it does not get it by itself within half a
+# second, the window manager is asked for it, and again each second (a request made while the
+# window is still being mapped is lost); not at once, since a request still on its way when the
+# window has the keyboard already may move the keyboard about later, and close an open menu.
 e2e_focus_asks=0
 has_focus() {
     local focused
     focused=$(xdotool getwindowfocus 2>/dev/null) || true
     [ "$focused" = "$1" ] && return 0
     # Without a window manager, the X server is asked directly.
-    if ((e2e_focus_asks++ % 20 == 0)); then
+    if ((++e2e_focus_asks % 20 == 10)); then
         xdotool windowactivate "$1" >/dev/null 2>&1 || xdotool windowfocus "$1" >/dev/null 2>&1 || true
     fi
     echo "the keyboard is with window ${focused:-none} ($(xdotool getwindowname "${focused:-0}" 2>/dev/null))" >&2
@@ -312,13 +327,16 @@ stop_a11y() {
     rm -f "$e2e_bus_file"
 }
 
-# menu_item NAME...: "x y width height enabled showing highlighted checked" of the game's item
-# reached by the names (see a11y.py), once it is on the screen; sets mx my mw mh menabled
-# mshowing mhighlighted mchecked.
+# menu_item NAME...: "x y width height enabled showing highlighted checked bus path" of the game's
+# item reached by the names (see a11y.py), once it is on the screen; sets mx my mw mh menabled
+# mshowing mhighlighted mchecked mbus mpath. An item that the program does not have at all, shown
+# or not, is no use waiting for: 2.
 menu_item() {
-    local found
-    found=$(python3 "$e2e_here/a11y.py" item "$pid" "$@") || return 1
-    read -r mx my mw mh menabled mshowing mhighlighted mchecked <<<"$found"
+    local found status=0
+    found=$(python3 "$e2e_here/a11y.py" item "$pid" "$@") || status=$?
+    ((status != 3)) || return 2
+    ((status == 0)) || return 1
+    read -r mx my mw mh menabled mshowing mhighlighted mchecked mbus mpath <<<"$found"
     if ((mshowing != 1 || mw <= 0 || mh <= 0)); then
         echo "'${*: -1}' is not on the screen ($found)" >&2
         return 1
@@ -326,9 +344,28 @@ menu_item() {
     echo "$found"
 }
 
+# item_showing BUS PATH [highlighted]: the item found before is still on the screen (and
+# highlighted): a quick look, no search.
+item_showing() {
+    local enabled showing highlighted checked
+    read -r enabled showing highlighted checked < <(python3 "$e2e_here/a11y.py" state "$1" "$2") || return 1
+    ((showing == 1)) || { echo "its menu has closed" >&2; return 1; }
+    [ -z "${3:-}" ] || ((highlighted == 1)) || { echo "it is not highlighted" >&2; return 1; }
+}
+
+# e2e_next_item NAME...: menu_item, but 2 (hopeless) when the menu opened first has closed
+# meanwhile.
+e2e_next_item() {
+    if [ -n "$e2e_menu_bus" ] && ! item_showing "$e2e_menu_bus" "$e2e_menu_path"; then
+        echo "the menu has closed" >&2
+        return 2
+    fi
+    menu_item "$@"
+}
+
 # item_highlighted NAME...: the item is on the screen, highlighted as the pointer over it makes it.
 item_highlighted() {
-    menu_item "$@" >/dev/null || return 1
+    e2e_next_item "$@" >/dev/null || return
     ((mhighlighted == 1)) || { echo "'${*: -1}' is not highlighted" >&2; return 1; }
 }
 
@@ -337,27 +374,57 @@ item_highlighted() {
 # on the last ITEM, each found on the screen by its text through the accessibility bus
 # (start_a11y). The last item must be enabled; its check mark before the click is left in
 # $mchecked. --shot takes a screenshot NAME with the menus open and the last item highlighted,
-# just before the click.
+# just before the click. Menus that close on their own before the click (a desktop may take the
+# keyboard from the window meanwhile) are opened again, three times at most: the click is made
+# only while the item is seen highlighted.
 menu_pick() {
-    local name=
+    local name= attempt
     if [ "$1" = --shot ]; then
         name=$2
         shift 2
     fi
-    local names=("$@") i last=$#
-    for ((i = 1; i <= last; i++)); do
-        wait_until 10 menu_item "${names[@]:0:i}" >/dev/null
-        xdotool mousemove $((mx + mw / 2)) $((my + mh / 2))
-        if ((i == 1)); then
-            xdotool click 1  # the menu bar's title opens its menu
-        elif ((i == last)); then
-            ((menabled == 1)) || fail "the menu item '${names[*]}' is greyed"
-            wait_until 10 item_highlighted "${names[@]}"
-            [ -z "$name" ] || shot "$name" >/dev/null
-            xdotool click 1
-        fi
-        # Between the two, the submenu opens while the pointer rests on its item.
+    e2e_menu_bus=
+    for attempt in 1 2 3; do
+        e2e_menu_try "$name" "$@" && return 0
+        echo "the menus closed before '${*: -1}' was clicked ($e2e_said); opened again"
     done
+    fail "the menus closed three times before '$*' could be picked (last: $e2e_said)"
+}
+e2e_menu_try() {
+    local name=$1 i
+    shift
+    local names=("$@") last=$#
+    # A menu left open by the attempt before is used as it is.
+    if [ -n "$e2e_menu_bus" ] && ! item_showing "$e2e_menu_bus" "$e2e_menu_path" 2>/dev/null; then
+        e2e_menu_bus=
+    fi
+    for ((i = 1; i <= last; i++)); do
+        poll_until 10 e2e_next_item "${names[@]:0:i}" >/dev/null || break
+        if ((i == 1)); then
+            # The menu bar's title opens its menu.
+            [ -n "$e2e_menu_bus" ] || xdotool mousemove $((mx + mw / 2)) $((my + mh / 2)) click 1
+            continue
+        fi
+        # The first item of the open menu tells while it is open.
+        ((i > 2)) || { e2e_menu_bus=$mbus e2e_menu_path=$mpath; }
+        # A submenu opens while the pointer rests on its item.
+        xdotool mousemove $((mx + mw / 2)) $((my + mh / 2))
+        ((i == last)) || continue
+        ((menabled == 1)) || fail "the menu item '${names[*]}' is greyed"
+        poll_until 10 item_highlighted "${names[@]}" || break
+        [ -z "$name" ] || shot "$name" >/dev/null
+        # Once more, quickly, just before the click.
+        e2e_said=$(item_showing "$mbus" "$mpath" highlighted 2>&1) || break
+        xdotool click 1
+        return 0
+    done
+    # What is not there after ten seconds while its menu stays open is not coming, nor is what the
+    # program does not have.
+    if ((i == 1)) || [[ $e2e_said == *"no object named"* ]] ||
+        { [ -n "$e2e_menu_bus" ] && item_showing "$e2e_menu_bus" "$e2e_menu_path" 2>/dev/null; }; then
+        fail "the menu item '${names[*]:0:i}' did not come on the screen (last: $e2e_said)"
+    fi
+    return 1
 }
 
 # ---- the board ----

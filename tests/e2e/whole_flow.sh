@@ -77,7 +77,7 @@ click_flag() {
 start_dialog_unchecked() {
     local found
     found=$(python3 "$here/a11y.py" item "$pid" Option Language "The window at triggering") || return 1
-    read -r _ _ _ _ _ _ _ checked <<<"$found"
+    read -r _ _ _ _ _ _ _ checked _ <<<"$found"
     [ "$checked" = 0 ] || { echo "the item is still checked ($found)" >&2; return 1; }
 }
 
