@@ -1,17 +1,21 @@
 """Reads the game's windows as the desktop's accessibility (AT-SPI) shows them to a screen reader:
 the objects Qt exports on the accessibility bus, found by the texts the player sees. It speaks
-D-Bus through busctl; the bus is $E2E_A11Y_BUS (lib.sh's start_a11y sets it).
+D-Bus through busctl; the bus is $E2E_A11Y_BUS (lib.sh's start_a11y sets it). An object is named
+by its bus name and path, "BUS PATH"; the program's own root is "BUS root".
 
+    a11y.py app PID
+        The bus name of the program with process id PID; status 1 while it is not on the bus.
+    a11y.py below BUS PATH NAME [NAME...]
+        Follows the names down from the object: each is looked for among the objects below the
+        one before, nearest first. Prints "BUS PATH" of the last. Hidden objects are found too (a
+        closed menu's items): status 3, saying why, when a name is not there at all.
+    a11y.py look BUS PATH
+        "x y width height enabled showing highlighted checked": the object's place on the screen
+        and its states as 1 or 0 (a menu item is highlighted while the pointer or the arrow keys
+        rest on it; showing while its menu is open).
     a11y.py item PID NAME [NAME...]
-        The object reached by following the names from the program with process id PID: each name
-        is looked for among the objects below the one before (the first name anywhere in the
-        program). Prints "x y width height enabled showing highlighted checked" of the last: its
-        place on the screen, and its states as 1 or 0 (a menu item is highlighted while the
-        pointer or the arrow keys rest on it), then the object's bus name and path. Ends with
-        status 3, saying why, when a name is not found (hidden objects are found too: such a
-        name is not in the program at all), with 1 when the program is not on the bus.
-    a11y.py state BUS-NAME PATH
-        "enabled showing highlighted checked" of the object found before: a quick second look.
+        below from the program's root, then look: "x y width height enabled showing highlighted
+        checked BUS PATH".
     a11y.py tree PID
         Every object of the program, indented, with its role, name and place: for a failed step.
 """
@@ -24,6 +28,10 @@ ROOT = "/org/a11y/atspi/accessible/root"
 ACCESSIBLE = "org.a11y.atspi.Accessible"
 # Bits of AT-SPI's state set.
 CHECKED, ENABLED, FOCUSED, SENSITIVE, SHOWING = 4, 8, 12, 24, 25
+
+
+class NotFound(LookupError):
+    pass
 
 
 def bus():
@@ -41,13 +49,9 @@ def call(*args):
     return json.loads(out.stdout)["data"] if out.stdout.strip() else None
 
 
-class NotFound(LookupError):
-    pass
-
-
 class Node:
     def __init__(self, name, path):
-        self.name, self.path = name, path
+        self.name, self.path = name, ROOT if path == "root" else path
 
     def method(self, interface, member, *args):
         return call("call", self.name, self.path, interface, member, *args)
@@ -72,13 +76,12 @@ class Node:
 
 def application(pid):
     """The program's own connection to the bus, told apart from others by its process id."""
-    for entry in call("call", "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                      "ListNames")[0]:
+    dbus = ("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus")
+    for entry in call("call", *dbus, "ListNames")[0]:
         if not entry.startswith(":"):
             continue
         try:
-            owner = call("call", "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                         "GetConnectionUnixProcessID", "s", entry)[0]
+            owner = call("call", *dbus, "GetConnectionUnixProcessID", "s", entry)[0]
         except LookupError:
             continue
         if owner == pid:
@@ -91,7 +94,7 @@ def application(pid):
     raise LookupError("program %d is not on the accessibility bus" % pid)
 
 
-def below(node, name):
+def nearest(node, name):
     """The nearest object below node whose text is name, breadth first; a menu's own copy of an
     item comes before the one a shown popup repeats as a window of its own, both alike."""
     level, seen = [node], set()
@@ -116,22 +119,21 @@ def below(node, name):
     return None
 
 
-def item(pid, names):
-    node = application(pid)
+def below(node, names):
     for i, name in enumerate(names):
-        found = below(node, name)
+        found = nearest(node, name)
         if found is None:
-            path = " > ".join(names[:i + 1])
-            raise NotFound("no object named '%s' in the program (%s)" % (name, path))
+            raise NotFound("no object named '%s' (%s)" % (name, " > ".join(names[:i + 1])))
         node = found
+    return node
+
+
+def look(node):
     x, y, width, height = node.extents()
-    print(x, y, width, height, states(node), node.name, node.path)
-
-
-def states(node):
     state = node.states()
     enabled = int(state(ENABLED) and state(SENSITIVE))
-    return "%d %d %d %d" % (enabled, state(SHOWING), state(FOCUSED), state(CHECKED))
+    return "%d %d %d %d %d %d %d %d" % (x, y, width, height, enabled, state(SHOWING), state(FOCUSED),
+                                        state(CHECKED))
 
 
 def tree(pid):
@@ -149,19 +151,23 @@ def tree(pid):
 
 
 def main():
-    if len(sys.argv) < 3 or sys.argv[1] not in ("item", "state", "tree"):
+    args = sys.argv[1:]
+    need = {"app": 2, "below": 4, "look": 3, "item": 3, "tree": 2}
+    if not args or args[0] not in need or len(args) < need[args[0]]:
         sys.exit(__doc__)
     try:
-        if sys.argv[1] == "item":
-            if len(sys.argv) < 4:
-                sys.exit(__doc__)
-            item(int(sys.argv[2]), sys.argv[3:])
-        elif sys.argv[1] == "state":
-            if len(sys.argv) != 4:
-                sys.exit(__doc__)
-            print(states(Node(sys.argv[2], sys.argv[3])))
+        if args[0] == "app":
+            print(application(int(args[1])).name)
+        elif args[0] == "below":
+            node = below(Node(args[1], args[2]), args[3:])
+            print(node.name, node.path)
+        elif args[0] == "look":
+            print(look(Node(args[1], args[2])))
+        elif args[0] == "item":
+            node = below(application(int(args[1])), args[2:])
+            print(look(node), node.name, node.path)
         else:
-            tree(int(sys.argv[2]))
+            tree(int(args[1]))
     except NotFound as e:
         print(e, file=sys.stderr)
         sys.exit(3)

@@ -13,15 +13,28 @@ e2e_artifacts=""
 e2e_logs=()  # files copied beside the screenshots when a step fails
 e2e_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
+# python3 is run many times a second while polling: the interpreter itself, found once, not a
+# version manager's launcher script in front of it that takes longer to start than the check.
+e2e_python=$(command python3 -c 'import sys; print(sys.executable)' 2>/dev/null) || e2e_python=
+[ -x "$e2e_python" ] || e2e_python=$(command -v python3)
+python3() {
+    "$e2e_python" "$@"
+}
+
 # Any command that fails unexpectedly fails the step it belongs to, by name.
 set -o errtrace
 trap 'fail "a command failed: $BASH_COMMAND"' ERR
 
-# step NAME: the next step; its number prefixes its screenshots and any failure.
+# step NAME: the next step; its number prefixes its screenshots and any failure. Its line tells
+# the seconds since the first step began, so a slow step shows in the log.
+e2e_began=
 step() {
+    local now=${EPOCHREALTIME/[.,]/}
+    e2e_began=${e2e_began:-$now}
     e2e_step_no=$((e2e_step_no + 1))
     e2e_step_name=$1
-    printf '== step %02d: %s\n' "$e2e_step_no" "$e2e_step_name"
+    printf '== step %02d at %d.%d s: %s\n' "$e2e_step_no" $(((now - e2e_began) / 1000000)) \
+        $(((now - e2e_began) / 100000 % 10)) "$e2e_step_name"
 }
 
 e2e_reported=$(mktemp)
@@ -59,6 +72,9 @@ fail() {
 # in this shell, so the variables it sets stay set; its words pass through two files in $work.
 wait_until() {
     poll_until "$@" && return 0
+    if ((e2e_hopeless)); then
+        fail "gave up at once on: ${*:2}${e2e_said:+ ($e2e_said)}"
+    fi
     fail "waited $1 s ($e2e_tries tries) for: ${*:2}${e2e_said:+ (last: $e2e_said)}"
 }
 
@@ -71,6 +87,7 @@ poll_until() {
     local out=${work:?}/.wait-out err=$work/.wait-err
     e2e_tries=0
     e2e_said=
+    e2e_hopeless=0
     deadline=$((${EPOCHREALTIME/[.,]/} + seconds * 1000000))
     while :; do
         e2e_tries=$((e2e_tries + 1))
@@ -80,7 +97,7 @@ poll_until() {
             [ ! -s "$out" ] || cat "$out"
             return 0
         fi
-        ((status != 2)) || break
+        ((status != 2)) || { e2e_hopeless=1; break; }
         if [ -n "${pid:-}" ] && ! kill -0 "$pid" 2>/dev/null; then
             # One more look: what was awaited may have come just before the end.
             if "$@" >"$out" 2>"$err"; then
@@ -327,46 +344,41 @@ stop_a11y() {
     rm -f "$e2e_bus_file"
 }
 
-# menu_item NAME...: "x y width height enabled showing highlighted checked bus path" of the game's
-# item reached by the names (see a11y.py), once it is on the screen; sets mx my mw mh menabled
-# mshowing mhighlighted mchecked mbus mpath. An item that the program does not have at all, shown
-# or not, is no use waiting for: 2.
-menu_item() {
-    local found status=0
-    found=$(python3 "$e2e_here/a11y.py" item "$pid" "$@") || status=$?
+# e2e_app: the game's ($pid) bus name on the accessibility bus, in $e2e_app_bus; looked up once
+# for each game.
+e2e_app_pid=
+e2e_app() {
+    [ "$e2e_app_pid" = "$pid" ] && return 0
+    e2e_app_bus=$(wait_until 10 python3 "$e2e_here/a11y.py" app "$pid")
+    e2e_app_pid=$pid
+}
+
+# e2e_below BUS PATH NAME...: a11y.py below; 2 (hopeless) when a name is not in the game at all.
+e2e_below() {
+    local status=0
+    python3 "$e2e_here/a11y.py" below "$@" || status=$?
     ((status != 3)) || return 2
-    ((status == 0)) || return 1
-    read -r mx my mw mh menabled mshowing mhighlighted mchecked mbus mpath <<<"$found"
-    if ((mshowing != 1 || mw <= 0 || mh <= 0)); then
-        echo "'${*: -1}' is not on the screen ($found)" >&2
-        return 1
+    return "$status"
+}
+
+# look BUS PATH: sets lx ly lw lh lenabled lshowing lhighlighted lchecked of the object.
+look() {
+    local found
+    found=$(python3 "$e2e_here/a11y.py" look "$1" "$2") || return 1
+    read -r lx ly lw lh lenabled lshowing lhighlighted lchecked <<<"$found"
+}
+
+# on_screen BUS PATH [highlighted]: the object is on the screen (and highlighted, as the pointer
+# over a menu item makes it); 2 (hopeless) when the menu opened first has closed meanwhile.
+on_screen() {
+    if [ -n "${e2e_menu_open:-}" ] && [ "$e2e_menu_open" != "$1 $2" ]; then
+        local open=($e2e_menu_open)
+        look "${open[@]}" || return 1
+        ((lshowing == 1)) || { echo "the menu has closed" >&2; return 2; }
     fi
-    echo "$found"
-}
-
-# item_showing BUS PATH [highlighted]: the item found before is still on the screen (and
-# highlighted): a quick look, no search.
-item_showing() {
-    local enabled showing highlighted checked
-    read -r enabled showing highlighted checked < <(python3 "$e2e_here/a11y.py" state "$1" "$2") || return 1
-    ((showing == 1)) || { echo "its menu has closed" >&2; return 1; }
-    [ -z "${3:-}" ] || ((highlighted == 1)) || { echo "it is not highlighted" >&2; return 1; }
-}
-
-# e2e_next_item NAME...: menu_item, but 2 (hopeless) when the menu opened first has closed
-# meanwhile.
-e2e_next_item() {
-    if [ -n "$e2e_menu_bus" ] && ! item_showing "$e2e_menu_bus" "$e2e_menu_path"; then
-        echo "the menu has closed" >&2
-        return 2
-    fi
-    menu_item "$@"
-}
-
-# item_highlighted NAME...: the item is on the screen, highlighted as the pointer over it makes it.
-item_highlighted() {
-    e2e_next_item "$@" >/dev/null || return
-    ((mhighlighted == 1)) || { echo "'${*: -1}' is not highlighted" >&2; return 1; }
+    look "$1" "$2" || return 1
+    ((lshowing == 1 && lw > 0 && lh > 0)) || { echo "not on the screen (${e2e_item_name:-})" >&2; return 1; }
+    [ -z "${3:-}" ] || ((lhighlighted == 1)) || { echo "not highlighted (${e2e_item_name:-})" >&2; return 1; }
 }
 
 # menu_pick [--shot NAME] MENU ITEM [ITEM...]: as a player picks from the game's menu bar: a
@@ -378,52 +390,64 @@ item_highlighted() {
 # keyboard from the window meanwhile) are opened again, three times at most: the click is made
 # only while the item is seen highlighted.
 menu_pick() {
-    local name= attempt
+    local name= attempt i node
     if [ "$1" = --shot ]; then
         name=$2
         shift 2
     fi
-    e2e_menu_bus=
+    e2e_names=("$@")
+    e2e_nodes=()
+    # Where each item is in the game, shown or not, looked up once, each below the one before.
+    e2e_app
+    node="$e2e_app_bus root"
+    for ((i = 0; i < $#; i++)); do
+        # shellcheck disable=SC2086
+        poll_until 10 e2e_below $node "${e2e_names[i]}" >"$work/.node" ||
+            fail "the game has no menu item '${e2e_names[*]:0:i+1}' ($e2e_said)"
+        node=$(<"$work/.node")
+        e2e_nodes+=("$node")
+    done
     for attempt in 1 2 3; do
-        e2e_menu_try "$name" "$@" && return 0
-        echo "the menus closed before '${*: -1}' was clicked ($e2e_said); opened again"
+        e2e_menu_try "$name" && return 0
+        echo "the menus closed before '$*' was clicked ($e2e_said); opened again"
     done
     fail "the menus closed three times before '$*' could be picked (last: $e2e_said)"
 }
 e2e_menu_try() {
-    local name=$1 i
-    shift
-    local names=("$@") last=$#
-    # A menu left open by the attempt before is used as it is.
-    if [ -n "$e2e_menu_bus" ] && ! item_showing "$e2e_menu_bus" "$e2e_menu_path" 2>/dev/null; then
-        e2e_menu_bus=
+    local name=$1 last=$((${#e2e_nodes[@]} - 1)) i node
+    # The menu bar's title opens its menu, unless it is open still; its first item of ours tells
+    # while it is open.
+    e2e_menu_open=
+    # shellcheck disable=SC2086
+    if ! on_screen ${e2e_nodes[1]} 2>/dev/null; then
+        look ${e2e_nodes[0]} || fail "the menu bar's '${e2e_names[0]}' is not on the bus"
+        xdotool mousemove $((lx + lw / 2)) $((ly + lh / 2)) click 1
     fi
+    e2e_menu_open=${e2e_nodes[1]}
     for ((i = 1; i <= last; i++)); do
-        poll_until 10 e2e_next_item "${names[@]:0:i}" >/dev/null || break
-        if ((i == 1)); then
-            # The menu bar's title opens its menu.
-            [ -n "$e2e_menu_bus" ] || xdotool mousemove $((mx + mw / 2)) $((my + mh / 2)) click 1
-            continue
-        fi
-        # The first item of the open menu tells while it is open.
-        ((i > 2)) || { e2e_menu_bus=$mbus e2e_menu_path=$mpath; }
+        node=(${e2e_nodes[i]})
+        e2e_item_name="${e2e_names[*]:0:i+1}"
+        poll_until 10 on_screen "${node[@]}" || break
         # A submenu opens while the pointer rests on its item.
-        xdotool mousemove $((mx + mw / 2)) $((my + mh / 2))
+        xdotool mousemove $((lx + lw / 2)) $((ly + lh / 2))
         ((i == last)) || continue
-        ((menabled == 1)) || fail "the menu item '${names[*]}' is greyed"
-        poll_until 10 item_highlighted "${names[@]}" || break
+        ((lenabled == 1)) || fail "the menu item '${e2e_names[*]}' is greyed"
+        mchecked=$lchecked
+        poll_until 10 on_screen "${node[@]}" highlighted || break
         [ -z "$name" ] || shot "$name" >/dev/null
-        # Once more, quickly, just before the click.
-        e2e_said=$(item_showing "$mbus" "$mpath" highlighted 2>&1) || break
+        # Once more just before the click.
+        e2e_said=$(on_screen "${node[@]}" highlighted 2>&1) || break
         xdotool click 1
+        e2e_menu_open=
         return 0
     done
-    # What is not there after ten seconds while its menu stays open is not coming, nor is what the
-    # program does not have.
-    if ((i == 1)) || [[ $e2e_said == *"no object named"* ]] ||
-        { [ -n "$e2e_menu_bus" ] && item_showing "$e2e_menu_bus" "$e2e_menu_path" 2>/dev/null; }; then
-        fail "the menu item '${names[*]:0:i}' did not come on the screen (last: $e2e_said)"
+    # What is not there after ten seconds while its menu stays open is not coming.
+    # shellcheck disable=SC2086
+    if look ${e2e_nodes[1]} && ((lshowing == 1)); then
+        e2e_menu_open=
+        fail "the menu item '$e2e_item_name' did not come on the screen (last: $e2e_said)"
     fi
+    e2e_menu_open=
     return 1
 }
 
@@ -467,11 +491,10 @@ check_board() {
 # click_cell ROW COLUMN [BUTTON] [MODIFIER]: a click at the cell, with a key held when asked.
 click_cell() {
     local xy=(${at[$1,$2]})
-    xdotool mousemove "${xy[0]}" "${xy[1]}"
     if [ -n "${4:-}" ]; then
-        xdotool keydown "$4" click "${3:-1}" keyup "$4"
+        xdotool mousemove "${xy[0]}" "${xy[1]}" keydown "$4" click "${3:-1}" keyup "$4"
     else
-        xdotool click "${3:-1}"
+        xdotool mousemove "${xy[0]}" "${xy[1]}" click "${3:-1}"
     fi
 }
 
@@ -479,8 +502,7 @@ click_cell() {
 # the last and let go there.
 drag_cells() {
     local from=(${at[$1,$2]}) to=(${at[$1,$3]})
-    xdotool mousemove "${from[0]}" "${from[1]}" mousedown 1
-    xdotool mousemove "${to[0]}" "${to[1]}" mouseup 1
+    xdotool mousemove "${from[0]}" "${from[1]}" mousedown 1 mousemove "${to[0]}" "${to[1]}" mouseup 1
 }
 
 # runs_of_row ROW: the runs of ink of the picture's row, as "first:last" columns.
