@@ -369,12 +369,12 @@ look() {
 }
 
 # on_screen BUS PATH [highlighted]: the object is on the screen (and highlighted, as the pointer
-# over a menu item makes it); 2 (hopeless) when the menu opened first has closed meanwhile.
+# over a menu item makes it); 2 (hopeless) when the submenu's item it opens from
+# ($e2e_menu_parent) has left the screen meanwhile: its menu has closed.
 on_screen() {
-    if [ -n "${e2e_menu_open:-}" ] && [ "$e2e_menu_open" != "$1 $2" ]; then
-        local open=($e2e_menu_open)
-        look "${open[@]}" || return 1
-        ((lshowing == 1)) || { echo "the menu has closed" >&2; return 2; }
+    if [ -n "${e2e_menu_parent:-}" ]; then
+        look $e2e_menu_parent || return 1
+        ((lshowing == 1)) || { echo "the menu holding its submenu's item has closed" >&2; return 2; }
     fi
     look "$1" "$2" || return 1
     ((lshowing == 1 && lw > 0 && lh > 0)) || { echo "not on the screen (${e2e_item_name:-})" >&2; return 1; }
@@ -386,9 +386,9 @@ on_screen() {
 # on the last ITEM, each found on the screen by its text through the accessibility bus
 # (start_a11y). The last item must be enabled; its check mark before the click is left in
 # $mchecked. --shot takes a screenshot NAME with the menus open and the last item highlighted,
-# just before the click. Menus that close on their own before the click (a desktop may take the
-# keyboard from the window meanwhile) are opened again, three times at most: the click is made
-# only while the item is seen highlighted.
+# just before the click. Menus that close before the click (a submenu left behind as the pointer
+# jumps into it, a desktop that takes the keyboard from the window meanwhile) are opened again,
+# three times at most: the click is made only while the item is seen highlighted.
 menu_pick() {
     local name= attempt i node
     if [ "$1" = --shot ]; then
@@ -415,18 +415,17 @@ menu_pick() {
 }
 e2e_menu_try() {
     local name=$1 last=$((${#e2e_nodes[@]} - 1)) i node
-    # The menu bar's title opens its menu, unless it is open still; its first item of ours tells
-    # while it is open.
-    e2e_menu_open=
+    e2e_menu_parent=
+    # The menu bar's title opens its menu, unless it is open still from the attempt before.
     # shellcheck disable=SC2086
     if ! on_screen ${e2e_nodes[1]} 2>/dev/null; then
         look ${e2e_nodes[0]} || fail "the menu bar's '${e2e_names[0]}' is not on the bus"
         xdotool mousemove $((lx + lw / 2)) $((ly + lh / 2)) click 1
     fi
-    e2e_menu_open=${e2e_nodes[1]}
     for ((i = 1; i <= last; i++)); do
         node=(${e2e_nodes[i]})
         e2e_item_name="${e2e_names[*]:0:i+1}"
+        ((i == 1)) || e2e_menu_parent=${e2e_nodes[i - 1]}
         poll_until 10 on_screen "${node[@]}" || break
         # A submenu opens while the pointer rests on its item.
         xdotool mousemove $((lx + lw / 2)) $((ly + lh / 2))
@@ -438,16 +437,10 @@ e2e_menu_try() {
         # Once more just before the click.
         e2e_said=$(on_screen "${node[@]}" highlighted 2>&1) || break
         xdotool click 1
-        e2e_menu_open=
+        e2e_menu_parent=
         return 0
     done
-    # What is not there after ten seconds while its menu stays open is not coming.
-    # shellcheck disable=SC2086
-    if look ${e2e_nodes[1]} && ((lshowing == 1)); then
-        e2e_menu_open=
-        fail "the menu item '$e2e_item_name' did not come on the screen (last: $e2e_said)"
-    fi
-    e2e_menu_open=
+    e2e_menu_parent=
     return 1
 }
 
