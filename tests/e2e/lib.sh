@@ -286,10 +286,13 @@ wm_running() {
 }
 
 # start_wm [LOG]: Openbox on the virtual screen, so windows get focus, stacking and close boxes as
-# on a desktop; nothing when one runs already (xvfb.sh --openbox). Waits until it has taken over
-# the screen.
+# on a desktop; none when one runs already (xvfb.sh --openbox), whose words are then kept with the
+# logs. Waits until it has taken over the screen.
 start_wm() {
-    wm_running 2>/dev/null && return 0
+    if wm_running 2>/dev/null; then
+        [ -z "${E2E_WM_LOG:-}" ] || e2e_logs+=("$E2E_WM_LOG")
+        return 0
+    fi
     openbox --sm-disable >"${1:-/dev/null}" 2>&1 &
     e2e_wm_pid=$!
     wait_until 30 wm_running

@@ -5,7 +5,8 @@
 # with xvfb-run -a, which chooses the number before starting the server.
 #   xvfb.sh [--openbox] WIDTHxHEIGHTxDEPTH COMMAND [ARGUMENT...]
 # --openbox: a window manager on the screen too (focus, stacking, close boxes, as on a desktop),
-# started and taken over the screen before COMMAND runs; its words go to $E2E_WM_LOG when set.
+# started and taken over the screen before COMMAND runs; its words go to $E2E_WM_LOG, a file of
+# this run unless set, which COMMAND is told.
 set -euo pipefail
 wm=
 if [ "${1:-}" = --openbox ]; then
@@ -48,12 +49,13 @@ poll 10 xvfb_up || { echo "Xvfb gave no display number within 10 s" >&2; exit 1;
 export DISPLAY=:$(head -n 1 "$dir/display")
 
 if [ -n "$wm" ]; then
-    openbox --sm-disable >"${E2E_WM_LOG:-$dir/openbox.log}" 2>&1 &
+    export E2E_WM_LOG=${E2E_WM_LOG:-$dir/openbox.log}
+    openbox --sm-disable >"$E2E_WM_LOG" 2>&1 &
     wm_pid=$!
     # The window manager has taken over the screen when the root window names its check window.
     wm_up() {
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        kill -0 "$wm_pid" 2>/dev/null || { echo "openbox ended at its start:" >&2; cat "${E2E_WM_LOG:-$dir/openbox.log}" >&2; exit 1; }
+        kill -0 "$wm_pid" 2>/dev/null || { echo "openbox ended at its start:" >&2; cat "$E2E_WM_LOG" >&2; exit 1; }
         return 1
     }
     poll 30 wm_up || { echo "openbox did not take over the screen within 30 s" >&2; exit 1; }
