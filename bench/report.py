@@ -5,7 +5,7 @@ in bench/goals.tsv.
     python3 bench/report.py BIN_FOLDER [--goals bench/goals.tsv] [--startup-runs N]
 
 Every bench_* program in BIN_FOLDER runs once with --benchmark_format=json; bench/startup.sh runs
-under xvfb-run when xvfb-run and xdotool are there. A benchmark with repetitions is judged on its
+on a virtual screen of its own when Xvfb and xdotool are there. A benchmark with repetitions is judged on its
 median. A goal whose benchmark is missing says "not built" (its program is not there) or "not
 found" (the program ran without it). Exits 1 when a program fails, else 0, goals met or not.
 """
@@ -75,13 +75,15 @@ def run_program(path, timeout):
 
 
 def run_startup(bin_folder, runs, timeout):
-    if not (shutil.which("xvfb-run") and shutil.which("xdotool")):
-        raise FileNotFoundError("xvfb-run or xdotool missing")
+    if not (shutil.which("Xvfb") and shutil.which("xdotool")):
+        raise FileNotFoundError("Xvfb or xdotool missing")
     if not os.access(os.path.join(bin_folder, "vemora"), os.X_OK):
         raise FileNotFoundError("the game is not built")
-    # -noreset: the server must outlive each run's game, or the next game cannot connect to it.
-    proc = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -noreset", "bash",
-                           os.path.join(HERE, "startup.sh"), os.path.abspath(bin_folder), str(runs)],
+    # The script starts its own virtual screen (tests/e2e/xvfb.sh) when there is no display.
+    env = dict(os.environ)
+    env.pop("DISPLAY", None)
+    proc = subprocess.run(["bash", os.path.join(HERE, "startup.sh"), os.path.abspath(bin_folder), str(runs)],
+                          env=env,
                           capture_output=True, text=True, timeout=timeout)
     found = re.search(r"^median: (\d+(?:\.\d+)?) ms$", proc.stdout, re.M)
     if proc.returncode != 0 or not found:

@@ -3,7 +3,7 @@
 # in their places, the desktop entry and metainfo valid, ".krs" files known as saved puzzles and
 # given to the game, and the installed game started by its desktop entry's command line from
 # another folder, opening a saved puzzle from its installed collection and showing its help.
-# Run under xvfb-run; arguments: the build folder, the application id, the saved-puzzle writer.
+# Run on a screen of its own (tests/e2e/xvfb.sh); arguments: the build folder, the application id, the saved-puzzle writer.
 set -euo pipefail
 build=$1
 id=$2
@@ -65,14 +65,15 @@ unset QT_QPA_PLATFORM
 
 
 touch "$work/before-start"
-sleep 1
+# Whatever the game writes from now on is newer than that mark, even where file times are coarse.
+later_than_mark() { touch "$work/probe" && [ "$work/probe" -nt "$work/before-start" ]; }
+wait_until 3 later_than_mark
 cd "$elsewhere"
 "${argv[@]}" &
 pid=$!
 main=$(wait_window '^Vemora №3$') || fail "the saved puzzle 3 did not open from the installed collection"
 echo "the installed game, started from another folder, opened puzzle 3 of its collection"
-xdotool windowfocus --sync "$main" 2>/dev/null || true
-sleep 0.3
+wait_focus "$main"
 xdotool key F1
 wait_window '^Vemora Help$' >/dev/null || fail "F1 did not show the installed English help"
 echo "F1 showed the installed English help"
