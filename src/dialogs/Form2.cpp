@@ -18,9 +18,9 @@ Form2::Form2(GameFlow& app)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint), app_(app)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(fixedText(FixedText::LoadingCaption));
+    setWindowTitle(fixedText(Text::LoadingCaptionAtStart));
     setFixedSize(twipsToPixels(3060), twipsToPixels(1020));
-    Label1 = new QLabel(fixedText(FixedText::LoadingLabel), this);
+    Label1 = new QLabel(fixedText(Text::LoadingLabelAtStart), this);
     Label1->setGeometry(twipsToPixels(156), twipsToPixels(156), twipsToPixels(2736), twipsToPixels(300));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->installEventFilter(this);

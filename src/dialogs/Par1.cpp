@@ -41,21 +41,21 @@ Par1::Par1(GameFlow& app)
       app_(app)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(fixedText(FixedText::LoginCaption));
+    setWindowTitle(fixedText(Text::LoginCaption));
     setFixedSize(twipsToPixels(3585), twipsToPixels(2145));
     // The dialog's texts fit their boxes at the size the layout was made for.
     QFont dialogFont("MS Sans Serif");
     dialogFont.setPixelSize(pointsToPixels(8.25));
     setFont(dialogFont);
 
-    Label1 = new QLabel(fixedText(FixedText::LoginInvitation), this);
+    Label1 = new QLabel(fixedText(Text::LoginInvitation), this);
     Label1->setGeometry(twipsRect(150, 0, 3315, 615));
     Label1->setWordWrap(true);
-    lblLabels[0] = new QLabel(fixedText(FixedText::NameLabel), this);
+    lblLabels[0] = new QLabel(fixedText(Text::NameLabel), this);
     lblLabels[0]->setGeometry(twipsRect(150, 750, 930, 270));
     txtUserName = new QLineEdit(this);
     txtUserName->setGeometry(twipsRect(1050, 750, 2325, 345));
-    lblLabels[1] = new QLabel(fixedText(FixedText::PasswordLabel), this);
+    lblLabels[1] = new QLabel(fixedText(Text::PasswordLabel), this);
     lblLabels[1]->setGeometry(twipsRect(150, 1200, 930, 270));
     txtPassword = new QLineEdit(this);
     txtPassword->setGeometry(twipsRect(1050, 1200, 2325, 345));
@@ -66,10 +66,10 @@ Par1::Par1(GameFlow& app)
     lblLabels[0]->setBuddy(txtUserName);
     lblLabels[1]->setBuddy(txtPassword);
 
-    cmdOK = new QPushButton(fixedText(FixedText::LoginOk), this);
+    cmdOK = new QPushButton(fixedText(Text::LoginOk), this);
     cmdOK->setGeometry(twipsRect(495, 1650, 1140, 390));
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(fixedText(FixedText::LoginCancel), this);
+    cmdCancel = new QPushButton(fixedText(Text::LoginCancel), this);
     cmdCancel->setGeometry(twipsRect(1950, 1650, 1140, 390));
     connect(cmdOK, &QPushButton::clicked, this, &Par1::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &Par1::cmdCancel_Click);
@@ -86,7 +86,7 @@ void Par1::cmdOK_Click()
     case EntryCheck::Empty:
         return;
     case EntryCheck::Forbidden:
-        app_.platform().MsgBox(this, fixedText(FixedText::ForbiddenCharacters), Msg::OKOnly);
+        app_.platform().MsgBox(this, fixedText(Text::ForbiddenCharacters), Msg::OKOnly);
         return;
     case EntryCheck::Ok:
         break;
@@ -103,11 +103,11 @@ void Par1::cmdOK_Click()
     time.seconds = m.SolveSeconds;
     time.elapsed = m.SolveMinutes * 60.0 + m.SolveSeconds;
     const RecordOutcome outcome = results->session().record(name, password, time, [this] {
-        return app_.platform().MsgBox(this, fixedText(FixedText::NameExists), Msg::OKCancel) == Msg::OK;
+        return app_.platform().MsgBox(this, fixedText(Text::NameExists), Msg::OKCancel) == Msg::OK;
     });
     switch (outcome) {
     case RecordOutcome::WrongPassword:
-        app_.platform().MsgBox(this, fixedText(FixedText::WrongPassword), Msg::OKOnly);
+        app_.platform().MsgBox(this, fixedText(Text::WrongPassword), Msg::OKOnly);
         txtPassword->setFocus();
         txtPassword->home(false);
         txtPassword->end(true);

@@ -55,19 +55,19 @@ formnew::formnew(GameFlow& app)
       app_(app)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(fixedText(FixedText::NewPuzzleCaption));
+    setWindowTitle(fixedText(Text::NewPuzzleCaption));
     setFixedSize(twipsToPixels(3615), twipsToPixels(2175));
 
     Frame1 = new QFrame(this);
     Frame1->setFrameShape(QFrame::NoFrame);
     Frame1->setGeometry(twipsRect(120, 240, 3495, 975));
-    Label1 = new QLabel(fixedText(FixedText::RowsPrompt), Frame1);
+    Label1 = new QLabel(fixedText(Text::RowsPrompt), Frame1);
     Label1->setGeometry(twipsRect(120, 150, 2295, 255));
     MB1 = new QLineEdit("20", Frame1);
     MB1->setGeometry(twipsRect(2650, 100, 500, 300));
     UD1 = new SpinControl(Frame1);
     UD1->setGeometry(twipsRect(3150, 105, 195, 300));
-    Label2 = new QLabel(fixedText(FixedText::ColumnsPrompt), Frame1);
+    Label2 = new QLabel(fixedText(Text::ColumnsPrompt), Frame1);
     Label2->setGeometry(twipsRect(120, 650, 2415, 255));
     MB2 = new QLineEdit("20", Frame1);
     MB2->setGeometry(twipsRect(2650, 600, 500, 300));
@@ -81,10 +81,10 @@ formnew::formnew(GameFlow& app)
     bind(MB1, UD1);
     bind(MB2, UD2);
 
-    Command1 = new QPushButton(fixedText(FixedText::Create), this);
+    Command1 = new QPushButton(fixedText(Text::NewPuzzleCreate), this);
     Command1->setGeometry(twipsRect(240, 1680, 1455, 375));
     Command1->setDefault(true);
-    Command2 = new QPushButton(fixedText(FixedText::Cancel), this);
+    Command2 = new QPushButton(fixedText(Text::NewPuzzleCancel), this);
     Command2->setGeometry(twipsRect(2040, 1680, 1335, 375));
     connect(Command1, &QPushButton::clicked, this, &formnew::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &formnew::Command2_Click);

@@ -101,7 +101,7 @@ void frmAbout::StartSysInfo()
         return GetKeyValue(KeyRoot::LocalMachine, key, value, out);
     };
     if (!startSystemInformation(app_.platform(), registry))
-        app_.platform().MsgBox(this, fixedText(FixedText::SysInfoUnavailable), Msg::OKOnly);
+        app_.platform().MsgBox(this, fixedText(Text::SysInfoUnavailable), Msg::OKOnly);
 }
 
 bool startSystemInformation(Platform& platform, const RegistryReader& registry)

@@ -72,17 +72,17 @@ kros_run::kros_run(GameFlow& app)
     UD1->setGeometry(twipsRect(3675, 240, 225, 495));
 
     const QFont buttonFont = pixelFont("MS Sans Serif", 8.25, true);
-    Command1 = new QPushButton(fixedText(FixedText::SelectionConfirm), this);
+    Command1 = new QPushButton(fixedText(Text::SelectionConfirmAtStart), this);
     Command1->setGeometry(twipsRect(120, 1080, 1170, 300));
     QPalette bp = Command1->palette();
     bp.setColor(QPalette::Button, toQColor(0x808080));
     Command1->setPalette(bp);
     Command1->setDefault(true);
-    Command2 = new QPushButton(fixedText(FixedText::SelectionCancel), this);
+    Command2 = new QPushButton(fixedText(Text::SelectionCancelAtStart), this);
     Command2->setGeometry(twipsRect(2940, 1080, 1170, 300));
-    Command3 = new QPushButton(fixedText(FixedText::SelectionLoad), this);
+    Command3 = new QPushButton(fixedText(Text::SelectionLoadAtStart), this);
     Command3->setGeometry(twipsRect(1365, 1080, 1440, 300));
-    Command3->setToolTip(fixedText(FixedText::SelectionLoadTip));
+    Command3->setToolTip(fixedText(Text::SelectionLoadTipAtStart));
     for (QPushButton* b : {Command1, Command2, Command3})
         b->setFont(buttonFont);
 
@@ -243,8 +243,8 @@ void kros_run::Command2_Click()
 
 void kros_run::Command3_Click()
 {
-    const QString path = app_.platform().openFileName(this, fixedText(FixedText::SavedPuzzleFilter),
-                                                      app_.platform().dataFolder());
+    const QString path =
+        app_.platform().openFileName(this, fixedText(Text::SavedPuzzleFilter), app_.platform().dataFolder());
     if (path.isEmpty())
         return;
     LoadAborted = false;

@@ -93,9 +93,8 @@ bool printfor::Form_Load()
     grid();
     clues();
     printAt(canvas_, 2, 2,
-            isRandomPuzzle(m_)
-                ? randomPuzzleCaption(m_.Language, m_.RowCount, m_.ColCount)
-                : fixedText(FixedText::PrintTitle) + QString::number(puzzleNumber(m_.PuzzleId)));
+            isRandomPuzzle(m_) ? randomPuzzleCaption(m_.Language, m_.RowCount, m_.ColCount)
+                               : fixedText(Text::PrintTitle) + QString::number(puzzleNumber(m_.PuzzleId)));
     marks();
     return true;
 }

@@ -218,7 +218,7 @@ TEST_F(EndToEndTest, AHintOutlinesItsCellsAndTheSolveGoesUntimed)
     EXPECT_TRUE(peer(*f).panel().solved());
     EXPECT_TRUE(peer(*app).loginDialog() == nullptr || !peer(*app).loginDialog()->isVisible());
     ASSERT_FALSE(platform->messages.empty());
-    EXPECT_EQ(platform->messages.back().text, fixedText(FixedText::Congratulation));
+    EXPECT_EQ(platform->messages.back().text, fixedText(Text::Congratulation));
 }
 
 // File › Random puzzle: the dialog's choice makes a puzzle named by its size, untimed; the same
@@ -292,7 +292,7 @@ TEST_F(EndToEndTest, ARandomPuzzleIsMadeFromTheDialogAndPlayedUntimed)
     EXPECT_TRUE(peer(f).panel().solved());
     EXPECT_TRUE(peer(*app).loginDialog() == nullptr || !peer(*app).loginDialog()->isVisible());
     ASSERT_FALSE(platform->messages.empty());
-    EXPECT_EQ(platform->messages.back().text, fixedText(FixedText::Congratulation));
+    EXPECT_EQ(platform->messages.back().text, fixedText(Text::Congratulation));
 }
 
 } // namespace
