@@ -266,11 +266,8 @@ void Canvas::setCurrentPoint(int x, int y)
     curY_ = y;
 }
 
-bool Canvas::printFromSpans(const QString& text, int baseline)
+const std::vector<Canvas::Span>& Canvas::textSpans(const QString& text)
 {
-    const double ox = curX_ * dpr_, oy = baseline * dpr_;
-    if (ox != std::floor(ox) || oy != std::floor(oy))
-        return false;
     const QString key = font_.toString() + '|' + QString::number(dpr_) + '|' + text;
     auto found = spanCache_.find(key);
     if (found == spanCache_.end()) {
@@ -310,6 +307,15 @@ bool Canvas::printFromSpans(const QString& text, int baseline)
             spanCache_.clear();
         found = spanCache_.emplace(key, std::move(spans)).first;
     }
+    return found->second;
+}
+
+bool Canvas::printFromSpans(const QString& text, int baseline)
+{
+    const double ox = curX_ * dpr_, oy = baseline * dpr_;
+    if (ox != std::floor(ox) || oy != std::floor(oy))
+        return false;
+    const std::vector<Span>& spans = textSpans(text);
     if (image_.isNull())
         resize(1, 1);
     QRect clip(0, 0, image_.width(), image_.height());
@@ -321,7 +327,7 @@ bool Canvas::printFromSpans(const QString& text, int baseline)
     const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
     QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
     const int x0 = int(ox), y0 = int(oy);
-    for (const Span& s : found->second) {
+    for (const Span& s : spans) {
         const int y = y0 + s.dy;
         if (y < clip.top() || y > clip.bottom())
             continue;
@@ -381,32 +387,14 @@ int Canvas::textWidth(const QString& text) const
     return QFontMetrics(font_).horizontalAdvance(text);
 }
 
-QRect Canvas::inkBounds(const QString& text) const
+QRect Canvas::inkBounds(const QString& text)
 {
-    // Drawn on a scratch image at the canvas's scale, as print draws it, and measured.
-    const QFontMetrics fm(font_);
-    const int pad = 4 + fm.height();
-    QImage scratch(int(std::ceil((fm.horizontalAdvance(text) + 2 * pad) * dpr_)),
-                   int(std::ceil((fm.height() + 2 * pad) * dpr_)), QImage::Format_ARGB32_Premultiplied);
-    scratch.setDevicePixelRatio(dpr_);
-    scratch.fill(Qt::transparent);
-    {
-        QPainter p(&scratch);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setRenderHint(QPainter::TextAntialiasing, false);
-        p.setFont(font_);
-        p.setPen(Qt::black);
-        p.drawText(QPoint(pad, pad + fm.ascent()), text);
-    }
+    // The runs print draws, measured; rows counted from the text's top, not its baseline.
     QRect ink;
-    for (int y = 0; y < scratch.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-        for (int x = 0; x < scratch.width(); ++x)
-            if (qAlpha(row[x]) != 0)
-                ink |= QRect(x, y, 1, 1);
-    }
-    const int origin = int(std::lround(pad * dpr_));
-    return ink.translated(-origin, -origin);
+    const int ascent = int(QFontMetrics(font_).ascent() * dpr_);
+    for (const Span& span : textSpans(text))
+        ink |= QRect(QPoint(span.x1, span.dy + ascent), QPoint(span.x2, span.dy + ascent));
+    return ink;
 }
 
 Color Canvas::point(int x, int y) const

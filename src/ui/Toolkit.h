@@ -117,7 +117,7 @@ public:
     int textWidth(const QString& text) const;
     // The pixels `text` inks when printed with its top-left corner at (0, 0), in device pixels of
     // the image (the glyphs' real extent at this scale, hinting included); empty for no ink.
-    QRect inkBounds(const QString& text) const;
+    QRect inkBounds(const QString& text);
     qreal devicePixelRatio() const { return dpr_; }
     // The colour drawn at (x, y); the back colour outside the image.
     Color point(int x, int y) const;
@@ -148,6 +148,9 @@ private:
     struct Span {
         int dy, x1, x2; // device pixels from the text's origin, both ends included
     };
+    // The runs of pixels `text` inks in the current face at the image's scale; kept per face,
+    // scale and text.
+    const std::vector<Span>& textSpans(const QString& text);
 
     QImage image_;
     std::unique_ptr<QPainter> painter_;
