@@ -208,6 +208,34 @@ PlaceOutcome placeResult(ResultsTable& table, std::string_view name, std::string
 
 // ---- ResultsSession ----
 
+namespace {
+
+bool holdsName(const ResultsTable& table, std::string_view name)
+{
+    return std::any_of(table.slot.begin(), table.slot.end(),
+                       [&](const Entry& e) { return !e.empty() && sameName(e.name, name); });
+}
+
+// What a placement that wrote nothing tells the session's caller.
+RecordOutcome recordOutcome(PlaceOutcome outcome)
+{
+    switch (outcome) {
+    case PlaceOutcome::WrongPassword:
+        return RecordOutcome::WrongPassword;
+    case PlaceOutcome::Declined:
+        return RecordOutcome::Declined;
+    case PlaceOutcome::StoredIsBetter:
+        return RecordOutcome::StoredIsBetter;
+    case PlaceOutcome::HashFailed:
+        return RecordOutcome::HashFailed;
+    case PlaceOutcome::Placed:
+        break;
+    }
+    return RecordOutcome::Recorded;
+}
+
+} // namespace
+
 ResultsSession::ResultsSession(std::filesystem::path results, const PasswordHasher& hasher)
     : path_(std::move(results)), hasher_(hasher)
 {
@@ -231,23 +259,11 @@ RecordOutcome ResultsSession::record(std::string_view name, std::string_view pas
 {
     failure_ = {};
     // The player answers about the table on the screen, and never while other copies wait.
-    bool known = false;
-    for (const Entry& entry : table_.slot)
-        known = known || (!entry.empty() && sameName(entry.name, name));
-    if (known) {
+    if (holdsName(table_, name)) {
         ResultsTable shown = table_;
-        switch (placeResult(shown, name, password, time, hasher_, replaceAsked)) {
-        case PlaceOutcome::Placed:
-            break;
-        case PlaceOutcome::WrongPassword:
-            return RecordOutcome::WrongPassword;
-        case PlaceOutcome::Declined:
-            return RecordOutcome::Declined;
-        case PlaceOutcome::StoredIsBetter:
-            return RecordOutcome::StoredIsBetter;
-        case PlaceOutcome::HashFailed:
-            return RecordOutcome::HashFailed;
-        }
+        const PlaceOutcome asked = placeResult(shown, name, password, time, hasher_, replaceAsked);
+        if (asked != PlaceOutcome::Placed)
+            return recordOutcome(asked);
     }
 
     FileLock lock(lockFileFor(path_));
@@ -260,26 +276,15 @@ RecordOutcome ResultsSession::record(std::string_view name, std::string_view pas
     if (now.status == TableStatus::Damaged)
         return RecordOutcome::Damaged;
     ResultsTable fresh = now.table;
-    bool stillKnown = false;
-    for (const Entry& entry : fresh.slot)
-        stillKnown = stillKnown || (!entry.empty() && sameName(entry.name, name));
-    if (!stillKnown && !entersTable(fresh, time.elapsed))
+    if (!holdsName(fresh, name) && !entersTable(fresh, time.elapsed))
         return RecordOutcome::NoLongerEnters;
     // Asked already about the table shown; a name another copy added meanwhile under the same
     // password is this player's, whose better time is kept.
-    switch (placeResult(fresh, name, password, time, hasher_, [] { return true; })) {
-    case PlaceOutcome::Placed:
-        break;
-    case PlaceOutcome::WrongPassword:
-        return RecordOutcome::WrongPassword;
-    case PlaceOutcome::Declined:
-        return RecordOutcome::Declined;
-    case PlaceOutcome::StoredIsBetter:
+    const PlaceOutcome placed = placeResult(fresh, name, password, time, hasher_, [] { return true; });
+    if (placed == PlaceOutcome::StoredIsBetter)
         table_ = fresh;
-        return RecordOutcome::StoredIsBetter;
-    case PlaceOutcome::HashFailed:
-        return RecordOutcome::HashFailed;
-    }
+    if (placed != PlaceOutcome::Placed)
+        return recordOutcome(placed);
     const SaveTopResult saved = SaveTop(path_, fresh, puzzleId(), hasher_);
     if (!saved.ok) {
         failure_ = saved.message;
