@@ -98,7 +98,8 @@ struct Form1::MenuEntry {
     enum Kind { Menu, Item, Check, Separator, End, ZoomSteps } kind = Item;
     QMenu* Form1Menu::*menu = nullptr;
     QAction* Form1Menu::*action = nullptr;
-    std::optional<Text> text; // none: the caption it is built with stays in every language
+    std::optional<Text> text;       // relabelled with the language
+    std::function<QString()> fixed; // without a text: the caption it keeps in every language
     QKeySequence keys;
     std::function<void(Form1&)> command;               // when chosen
     std::function<void(Form1&, bool checked)> toggled; // a check mark set, by the player or the program
@@ -143,6 +144,11 @@ const std::vector<Form1::MenuEntry>& Form1::menuEntries()
     };
     const auto call = [](void (Form1::*handler)()) { return [handler](Form1& f) { (f.*handler)(); }; };
     const auto pdf = [](int mode) { return [mode](Form1& f) { f.savePdf(mode); }; };
+    const auto keeps = [](E e, std::function<QString()> caption) {
+        e.fixed = std::move(caption);
+        return e;
+    };
+    const auto ownName = [](int language) { return [language] { return languageItemCaption(language); }; };
     const auto web = [](E e) {
         e.shown = [] { return !makerWebAddress().isEmpty(); };
         return e;
@@ -190,23 +196,24 @@ const std::vector<Form1::MenuEntry>& Form1::menuEntries()
         kind(E::Separator),
         menu(&M::mnleng, Text::MenuLanguage),
         // The five languages keep their captions in every language.
-        item(&M::mnlengrus, std::nullopt, {}, call(&Form1::mnlengrus_Click)),
-        item(&M::mnlengukr, std::nullopt, {}, call(&Form1::mnlengukr_Click)),
-        item(&M::mnlengengl, std::nullopt, {}, call(&Form1::mnlengengl_Click)),
-        item(&M::mLengFran, std::nullopt, {}, call(&Form1::mLengFran_Click)),
-        item(&M::mLengGerm, std::nullopt, {}, call(&Form1::mLengGerm_Click)),
+        keeps(item(&M::mnlengrus, std::nullopt, {}, call(&Form1::mnlengrus_Click)), ownName(1)),
+        keeps(item(&M::mnlengukr, std::nullopt, {}, call(&Form1::mnlengukr_Click)), ownName(2)),
+        keeps(item(&M::mnlengengl, std::nullopt, {}, call(&Form1::mnlengengl_Click)), ownName(3)),
+        keeps(item(&M::mLengFran, std::nullopt, {}, call(&Form1::mLengFran_Click)), ownName(4)),
+        keeps(item(&M::mLengGerm, std::nullopt, {}, call(&Form1::mLengGerm_Click)), ownName(5)),
         kind(E::Separator),
         check(&M::mld, Text::MenuStartDialog, call(&Form1::mld_Click)),
         kind(E::End),
         kind(E::Separator),
-        item(&M::mnew, std::nullopt, {}, call(&Form1::mnew_Click), false),
+        keeps(item(&M::mnew, std::nullopt, {}, call(&Form1::mnew_Click), false),
+              [] { return fixedText(Text::NewPuzzleItem); }),
         kind(E::End),
 
         menu(&M::mh, Text::MenuHelp),
         item(&M::hm1, Text::MenuHelpItem, {}, call(&Form1::hm1_Click)),
         item(&M::mh2, Text::MenuAbout, {}, call(&Form1::mh2_Click)),
         web(kind(E::Separator)),
-        web(item(&M::minet, std::nullopt, {}, call(&Form1::minet_Click))),
+        web(keeps(item(&M::minet, std::nullopt, {}, call(&Form1::minet_Click)), makerWebAddress)),
         kind(E::End),
     };
     return entries;
@@ -217,19 +224,7 @@ QString Form1::builtCaption(const MenuEntry& e)
 {
     if (e.text)
         return uiText(*e.text, 1);
-    if (e.action == &Form1Menu::mnew)
-        return fixedText(FixedText::NewPuzzleItem);
-    if (e.action == &Form1Menu::minet)
-        return makerWebAddress();
-    static const std::pair<QAction * Form1Menu::*, int> languages[] = {{&Form1Menu::mnlengrus, 1},
-                                                                       {&Form1Menu::mnlengukr, 2},
-                                                                       {&Form1Menu::mnlengengl, 3},
-                                                                       {&Form1Menu::mLengFran, 4},
-                                                                       {&Form1Menu::mLengGerm, 5}};
-    for (const auto& [slot, language] : languages)
-        if (e.action == slot)
-            return languageItemCaption(language);
-    return {};
+    return e.fixed ? e.fixed() : QString();
 }
 
 void Form1::buildMenus()
@@ -325,7 +320,7 @@ void Form1::buildControls()
     connect(buttons_.F1, &QToolButton::clicked, this, &Form1::F1_Click);
     connect(buttons_.c2, &QToolButton::clicked, this, &Form1::C2_Click);
 
-    buttons_.Command1 = new QPushButton(fixedText(FixedText::AuthoringDone), b);
+    buttons_.Command1 = new QPushButton(fixedText(Text::AuthoringDone), b);
     boardWidget()->place(buttons_.Command1, QRect(5, 140, 50, 20));
     // Keys stay with the window, so Enter keeps pressing the save button.
     buttons_.Command1->setFocusPolicy(Qt::NoFocus);
@@ -346,7 +341,7 @@ void Form1::Form_Load()
     startPlay(m);
     panel_->setUpPalette(m.ColorFlag == 255);
     buttons_.Back->setEnabled(false);
-    CD1Filter = fixedText(FixedText::PuzzleFileFilter);
+    CD1Filter = fixedText(Text::PuzzleFileFilter);
     enableSolvedPrinting(false);
     show();
     panel_->recordLoadTime();
@@ -364,9 +359,9 @@ void Form1::Form_Load()
         return;
     panel_->startClock();
     if (m.ColorFlag == 255)
-        app.platform().MsgBox(this, fixedText(FixedText::ColourPuzzle),
+        app.platform().MsgBox(this, fixedText(Text::ColourPuzzle),
                               Msg::RightToLeft + Msg::HelpButton + Msg::Information,
-                              fixedText(FixedText::ColourPuzzleTitle), fromUtf8(m.HelpFile), 1200);
+                              fixedText(Text::ColourPuzzleTitle), fromUtf8(m.HelpFile), 1200);
 }
 
 QSize Form1::boardNeed() const
@@ -707,7 +702,7 @@ void Form1::save(QString before)
             app.platform().MsgBox(this, fromUtf8(messageText(r.message, m.Language)), Msg::OKOnly);
             return;
         }
-        setWindowTitle(fixedText(FixedText::AddedTitle) + QString::number(m.PuzzleCount));
+        setWindowTitle(fixedText(Text::AddedTitle) + QString::number(m.PuzzleCount));
         return;
     }
 
@@ -767,7 +762,7 @@ void Form1::mnew_Click()
 void Form1::enterAuthoring()
 {
     panel_->setAuthoring(true);
-    CD1Filter = fixedText(FixedText::AuthoringFileFilter);
+    CD1Filter = fixedText(Text::AuthoringFileFilter);
 }
 
 void Form1::startIconAnimation()
@@ -868,7 +863,7 @@ void Form1::connectBoard()
 
 void Form1::offerAnotherPuzzle()
 {
-    if (app_.platform().MsgBox(this, fixedText(FixedText::LoadAnother), Msg::OKCancel) == Msg::OK)
+    if (app_.platform().MsgBox(this, fixedText(Text::LoadAnother), Msg::OKCancel) == Msg::OK)
         F1_Click();
 }
 
@@ -883,7 +878,7 @@ void Form1::TOP1()
     App& app = app_;
     Module1& m = app.state();
     if (m.StartTime == 0) {
-        app.platform().MsgBox(this, fixedText(FixedText::Congratulation), Msg::OKOnly);
+        app.platform().MsgBox(this, fixedText(Text::Congratulation), Msg::OKOnly);
         return;
     }
     const SolveTime time = solveTime(m.StartTime, app.platform().clock().secondsSinceMidnight());
@@ -911,14 +906,14 @@ void Form1::enableSolvedPrinting(bool on)
 void Form1::printCommand(int PrintMode)
 {
     Platform& platform = app_.platform();
-    if (platform.MsgBox(this, fixedText(FixedText::PrintQuestion), Msg::OKCancel) != Msg::OK)
+    if (platform.MsgBox(this, fixedText(Text::PrintQuestion), Msg::OKCancel) != Msg::OK)
         return;
     const Module1& m = app_.state();
     const Canvas& board = canvas();
     const bool printed = platform.printPage(
         [&](qreal pixelsPerUnit) { return vemora::printPage(m, board, PrintMode, pixelsPerUnit); });
     if (!printed)
-        platform.MsgBox(this, fixedText(FixedText::PrintFailed), Msg::OKOnly);
+        platform.MsgBox(this, fixedText(Text::PrintFailed), Msg::OKOnly);
 }
 
 void Form1::savePdf(int PrintMode)
@@ -945,7 +940,7 @@ void Form1::savePdf(int PrintMode)
         writer.setCreator(ProgramTitle);
         writer.setTitle(isRandomPuzzle(m)
                             ? randomPuzzleCaption(m.Language, m.RowCount, m.ColCount)
-                            : fixedText(FixedText::PrintTitle) + QString::number(puzzleNumber(m.PuzzleId)));
+                            : fixedText(Text::PrintTitle) + QString::number(puzzleNumber(m.PuzzleId)));
         // An A4 sheet when the page fits on it, otherwise a sheet of the page's own size.
         const QSizeF inches(image.width() / pixelsPerUnit * TwipsPerPixel / 1440.0 + 1.0,
                             image.height() / pixelsPerUnit * TwipsPerPixel / 1440.0 + 1.0);
