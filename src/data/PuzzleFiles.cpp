@@ -293,9 +293,8 @@ LoadResult LoadFileSub(Module1& m, const std::filesystem::path& FileName, const 
         return failure(LoadStatus::Missing, {MessageId::PuzzleFileMissing, {name}});
     }
     }
-    const std::optional<std::string> data = std::move(bytes);
 
-    LineReader lines(*data);
+    LineReader lines(bytes);
     std::string_view line;
     if (!lines.next(line))
         return failure(LoadStatus::BadPuzzleFile, {MessageId::NotAPuzzleFile, {name}});
@@ -340,8 +339,7 @@ LoadResult LoadFileSub(Module1& m, const std::filesystem::path& FileName, const 
             check = parseNumber(trimSpaces(DeCod(std::string(line))));
         if (seconds && check && *check == timeCheckNumber(*seconds, next.RowCount, next.ColCount)) {
             const double now = ctx.clock ? std::floor(ctx.clock->secondsSinceMidnight()) : 0;
-            // A clock never shows more than the longest time the game keeps.
-            next.StartTime = now - static_cast<double>(std::min(*seconds, LongestSolveSeconds));
+            next.StartTime = now - static_cast<double>(*seconds);
         }
     }
 
