@@ -37,6 +37,20 @@ step() {
         $(((now - e2e_began) / 100000 % 10)) "$e2e_step_name"
 }
 
+# game_state: one line on the game of $pid for a failed step: not started, still running, or how
+# it ended (its status collected).
+game_state() {
+    if [ -z "${pid:-}" ]; then
+        echo "the game was not running"
+    elif kill -0 "$pid" 2>/dev/null; then
+        echo "the game is still running"
+    else
+        local status=0
+        wait "$pid" || status=$?
+        echo "the game had ended: $(status_text "$status")"
+    fi
+}
+
 e2e_reported=$(mktemp)
 # fail MESSAGE: names the step and MESSAGE, then the script's e2e_on_fail, a screenshot and the
 # logs. Inside $(...) only the message is told; the script's own shell, which stops next, adds the

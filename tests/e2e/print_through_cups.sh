@@ -52,15 +52,7 @@ trap cleanup EXIT
 # What was going on when a step failed: the game, the queue, the scheduler's and cups-pdf's logs.
 e2e_logs=("$work/vemora.log" "$work/openbox.log" "$spool/log/error_log" "$spool/log/cups-pdf-${queue}_log")
 e2e_on_fail() {
-    if [ -z "$pid" ]; then
-        echo "the game was not running"
-    elif kill -0 "$pid" 2>/dev/null; then
-        echo "the game is still running"
-    else
-        local status=0
-        wait "$pid" || status=$?
-        echo "the game had ended: $(status_text "$status")"
-    fi
+    game_state
     if [ -n "$cupsd_pid" ]; then
         echo "--- the queue:"
         lpstat -p "$queue" -W all -o "$queue" 2>&1 || true

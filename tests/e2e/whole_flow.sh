@@ -45,15 +45,7 @@ start_a11y
 
 # What the game was doing when a step failed.
 e2e_on_fail() {
-    if [ -z "$pid" ]; then
-        echo "the game was not running"
-    elif kill -0 "$pid" 2>/dev/null; then
-        echo "the game is still running"
-    else
-        local status=0
-        wait "$pid" || status=$?
-        echo "the game had ended: $(status_text "$status")"
-    fi
+    game_state
 }
 
 start_game() {
