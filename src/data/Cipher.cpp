@@ -50,7 +50,9 @@ void Generator::stir(uint32_t value)
 
 Generator& Generator::shared()
 {
-    static Generator generator;
+    // One per thread: the program scrambles on one thread only, and two threads that each stand
+    // for a copy of the game (as in the tests) must not stir each other's stream.
+    thread_local Generator generator;
     return generator;
 }
 
