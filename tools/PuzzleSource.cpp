@@ -69,7 +69,7 @@ int numberFromFileName(const std::string& fileName)
 
 namespace {
 
-std::string trim(const std::string& s)
+std::string trimSpaces(const std::string& s)
 {
     const auto first = s.find_first_not_of(" \t");
     if (first == std::string::npos)
@@ -92,13 +92,13 @@ std::optional<SourcePuzzle> parseSource(const std::string& text, const std::stri
 
     size_t i = 0;
     bool seenTitle = false, seenAuthor = false, seenLicence = false, seenSource = false;
-    for (; i < lines.size() && !trim(lines[i]).empty(); ++i) {
+    for (; i < lines.size() && !trimSpaces(lines[i]).empty(); ++i) {
         const auto colon = lines[i].find(':');
         if (colon == std::string::npos)
             return fail(i, "expected a header line \"key: value\" (title, author, licence, source)"
                            " followed by a blank line before the picture");
-        const std::string key = trim(lines[i].substr(0, colon));
-        const std::string value = trim(lines[i].substr(colon + 1));
+        const std::string key = trimSpaces(lines[i].substr(0, colon));
+        const std::string value = trimSpaces(lines[i].substr(colon + 1));
         bool* seen = nullptr;
         std::string* field = nullptr;
         if (key == "title") {
@@ -133,7 +133,7 @@ std::optional<SourcePuzzle> parseSource(const std::string& text, const std::stri
 
     // Blank lines after the picture are allowed; the picture itself has none.
     size_t end = lines.size();
-    while (end > i && trim(lines[end - 1]).empty())
+    while (end > i && trimSpaces(lines[end - 1]).empty())
         --end;
     if (end == i)
         return fail(i == 0 ? 0 : i - 1, "no picture after the header");

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // An older-style file: blank lines ignored, plain numbers.
-const char* const Heart = R"(catalogue "test 1"
+const char* const HeartFile = R"(catalogue "test 1"
 title "Heart &amp; soul &#x263A;"
 by "Ann"
 license CC0-1.0
@@ -41,7 +41,7 @@ goal "1010111111111110111000100"
 )";
 
 // A colour puzzle: red a, blue b, plain numbers black; the goal spread over the line.
-const char* const Flag = R"(title "Tiny flag"
+const char* const FlagFile = R"(title "Tiny flag"
 by "Bob"
 license CC-BY-4.0
 width 4
@@ -86,7 +86,7 @@ protected:
 
 TEST_F(toolsNon, SolvesAndReportsTheVerdict)
 {
-    const auto [status, out] = run({"solve", write("heart.non", Heart)});
+    const auto [status, out] = run({"solve", write("heart.non", HeartFile)});
     EXPECT_EQ(status, 0);
     EXPECT_NE(
         out.find("Title: Heart & soul \xe2\x98\xba\nSize: 5 rows, 5 columns\nVerdict: unique, line logic\n"),
@@ -97,7 +97,7 @@ TEST_F(toolsNon, SolvesAndReportsTheVerdict)
         << out;
     EXPECT_NE(out.find("Time: "), std::string::npos);
 
-    const auto [colourStatus, colour] = run({"solve", write("flag.non", Flag)});
+    const auto [colourStatus, colour] = run({"solve", write("flag.non", FlagFile)});
     EXPECT_EQ(colourStatus, 0);
     EXPECT_NE(colour.find("Solution:\nabab\nb#..\na###\n##b#\n"), std::string::npos) << colour;
 
@@ -111,13 +111,13 @@ TEST_F(toolsNon, SolvesAndReportsTheVerdict)
 
 TEST_F(toolsNon, ImportsAsASourcePicture)
 {
-    const auto [status, out] = run({"import", write("flag.non", Flag)});
+    const auto [status, out] = run({"import", write("flag.non", FlagFile)});
     EXPECT_EQ(status, 0);
     EXPECT_EQ(out, "title: Tiny flag\nauthor: Bob\nlicence: CC-BY-4.0\nsource: flag.non\n\n"
                    "RBRB\nB#..\nR###\n##B#\n");
 
     // Without a goal the unique solution is taken; -o writes the file.
-    std::string heart = Heart;
+    std::string heart = HeartFile;
     heart.erase(heart.find("goal"));
     const std::string target = (dir / "011-heart.txt").string();
     const auto [written, message] = run({"import", write("heart.non", heart), "-o", target});
@@ -132,7 +132,7 @@ TEST_F(toolsNon, ImportsAsASourcePicture)
 
 TEST_F(toolsNon, RefusesWhatTheCollectionCannotTake)
 {
-    std::string flag = Flag;
+    std::string flag = FlagFile;
     auto replaced = [&](const std::string& from, const std::string& to) {
         std::string text = flag;
         text.replace(text.find(from), from.size(), to);

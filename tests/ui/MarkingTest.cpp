@@ -19,9 +19,6 @@ namespace {
 using namespace BoardGeometry;
 
 // 6 rows of 10 columns, black and white.
-const Picture Plain{
-    "0011100110", "0111110011", "1100011100", "0000000001", "1010101010", "1111100000",
-};
 // A colour picture: red, yellow, green and blue runs.
 const Picture Colour{
     "2233014455", "1122330055", "0000222211", "5544332200", "0101010101", "2222233333",

@@ -19,10 +19,6 @@ namespace {
 
 using namespace BoardGeometry;
 
-// Rows 1 and 3 hold a run of two, row 2 two single cells.
-const Picture Small{"0110", "1001", "0110"};
-const Picture Colour{"0220", "3113"};
-
 const QString Congratulations = "Поздравляем! Вы разгадали головоломку!";
 const QString LoadAnother = "Загрузить другую головоломку?";
 
@@ -47,8 +43,8 @@ protected:
 
 TEST_F(PlayTest, TheCompletingPressSolvesOnceThenEveryPressAsksToLoadAnother)
 {
-    setCollection({Small});
-    Form1& f = showBoard(1, Small);
+    setCollection({Ring});
+    Form1& f = showBoard(1, Ring);
     m.PuzzleCount = 1;
     click(f, cellPoint(1, 1));
     click(f, cellPoint(1, 4));
@@ -89,10 +85,10 @@ TEST_F(PlayTest, WrongMarksKeepThePuzzleUnsolved)
         Picture board;
     };
     const Case cases[] = {
-        {"a blank mark on ink", Small, {"0110", "1001", "0111"}},
-        {"ink on a blank cell", Small, {"0010", "9009", "0990"}},
-        {"the wrong colour", Colour, {"0330", "3993"}},
-        {"black for a colour", Colour, {"0000", "3113"}},
+        {"a blank mark on ink", Ring, {"0110", "1001", "0111"}},
+        {"ink on a blank cell", Ring, {"0010", "9009", "0990"}},
+        {"the wrong colour", TwoColours, {"0330", "3993"}},
+        {"black for a colour", TwoColours, {"0000", "3113"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -109,7 +105,7 @@ TEST_F(PlayTest, WrongMarksKeepThePuzzleUnsolved)
 
 TEST_F(PlayTest, UndoRunsNoSolvedTestTheNextPressDoes)
 {
-    Form1& f = showBoard(1, Small);
+    Form1& f = showBoard(1, Ring);
     click(f, cellPoint(1, 1)); // the anchor of the line below
     typeRevealCode(f, "0213");
     peer(f).menu().mnlengengl->trigger(); // a repaint that draws the marks
@@ -146,7 +142,7 @@ TEST_F(PlayTest, ClockTicksEverySecondFromStartTimeOrTheWindowsLoadAcrossMidnigh
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        loadPicture(1, Small);
+        loadPicture(1, Ring);
         m.StartTime = k.start;
         platform->clockValue.set(k.atLoad);
         makeApp().showMainWindow();
@@ -205,7 +201,7 @@ TEST_F(PlayTest, RevealCodeNeedsFourKeypadDigitsInARowWithCtrlAndAlt)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        Form1& f = showBoard(1, Small);
+        Form1& f = showBoard(1, Ring);
         for (const auto& [k1, mods] : k.keys)
             key(f, k1, mods);
         EXPECT_EQ(m.Board == m.Solution, k.reveals);
@@ -214,7 +210,7 @@ TEST_F(PlayTest, RevealCodeNeedsFourKeypadDigitsInARowWithCtrlAndAlt)
 
     // The interrupted code typed again reveals; nothing is drawn until a repaint, and the next
     // press anywhere finds the puzzle solved.
-    Form1& f = showBoard(1, Small);
+    Form1& f = showBoard(1, Ring);
     typeRevealCode(f, "02");
     key(f, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
     typeRevealCode(f, "13");
@@ -228,7 +224,7 @@ TEST_F(PlayTest, RevealCodeNeedsFourKeypadDigitsInARowWithCtrlAndAlt)
 
 TEST_F(PlayTest, HiddenKeyShowsCommand1AndTheClockChordEnablesNewPuzzles)
 {
-    Form1& f = showBoard(1, Small);
+    Form1& f = showBoard(1, Ring);
     const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     key(f, Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
     key(f, Qt::Key_H, all);
@@ -247,7 +243,7 @@ TEST_F(PlayTest, HiddenKeyShowsCommand1AndTheClockChordEnablesNewPuzzles)
 
 TEST_F(PlayTest, PaletteOpensOnHoverChoosesColoursAndClosesOverTheBoard)
 {
-    Form1& f = showBoard(1, Colour);
+    Form1& f = showBoard(1, TwoColours);
     ASSERT_TRUE(peer(f).panel().paletteLabel(0)->isVisible());
     EXPECT_FALSE(peer(f).panel().paletteLabel(1)->isVisible());
     hover(f, peer(f).panel().paletteLabel(0));
@@ -278,7 +274,7 @@ TEST_F(PlayTest, PaletteOpensOnHoverChoosesColoursAndClosesOverTheBoard)
 
     // A black-and-white puzzle has no palette.
     app.reset();
-    Form1& g = showBoard(1, Small);
+    Form1& g = showBoard(1, Ring);
     EXPECT_FALSE(peer(g).panel().paletteLabel(0)->isVisible());
 }
 
@@ -345,7 +341,7 @@ TEST_F(PlayTest, ReadoutsShowTheCellAndTheLineLengthFromTheLastPress)
 
 TEST_F(PlayTest, IconSettingAnimatesTheIconOnAGridPress)
 {
-    Form1& f = showBoard(1, Small);
+    Form1& f = showBoard(1, Ring);
     click(f, cellPoint(1, 1));
     EXPECT_FALSE(peer(f).iconTimer().isActive());
     store->SaveSetting("Icon", "True");

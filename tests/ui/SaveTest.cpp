@@ -26,9 +26,6 @@ namespace {
 
 using namespace BoardGeometry;
 
-const Picture Small{"0110", "1001", "0110"};
-const Picture Colour{"0220", "3113"};
-
 QByteArray bytes(const QString& path)
 {
     QFile f(path);
@@ -39,8 +36,8 @@ class SaveTest : public UiTest {
 protected:
     Form1& openFirst()
     {
-        setCollection({Small, Colour});
-        Form1& f = showBoard(1, Small);
+        setCollection({Ring, TwoColours});
+        Form1& f = showBoard(1, Ring);
         m.PuzzleCount = 2;
         return f;
     }
@@ -170,10 +167,10 @@ TEST_F(SaveTest, OnlyTheFileNameIsLowerCasedAndTheCaptionFollowsTheLanguage)
     };
     const Case cases[] = {{1, " Vemora my.krs"}, {2, " Vemora my.krs"}, {3, " Vemora my.krs"},
                           {4, "Vemoramy.krs"},   {5, "Vemoramy.krs"},   {0, "Vemora"}};
-    setCollection({Small});
+    setCollection({Ring});
     for (const Case& k : cases) {
         SCOPED_TRACE(k.language);
-        Form1& f = showBoard(1, Small, k.language);
+        Form1& f = showBoard(1, Ring, k.language);
         save(f, chosen);
         EXPECT_EQ(peer(f).savePath(), dir.filePath("Puzzles/my.krs"));
         EXPECT_TRUE(QFile::exists(dir.filePath("Puzzles/my.krs")));
@@ -201,7 +198,7 @@ TEST_F(SaveTest, AFailedSaveSaysSoAndKeepsTheEarlierFileAndPath)
 
     // A first save that fails leaves no path behind either.
     app.reset();
-    Form1& g = showBoard(1, Small);
+    Form1& g = showBoard(1, Ring);
     save(g, dir.filePath("no such folder/c.krs"));
     EXPECT_TRUE(peer(g).savePath().isEmpty());
     EXPECT_EQ(platform->messages.size(), 2u);

@@ -25,6 +25,14 @@ namespace vemora::test {
 // A picture as rows of cell-code digits, top row first.
 using Picture = std::vector<std::string>;
 
+// Pictures several test files play. The ring: rows 1 and 3 hold a run of two, row 2 two single
+// cells. Two colours over black; and a plain 10x6 of black runs.
+inline const Picture Ring{"0110", "1001", "0110"};
+inline const Picture TwoColours{"0220", "3113"};
+inline const Picture Plain{
+    "0011100110", "0111110011", "1100011100", "0000000001", "1010101010", "1111100000",
+};
+
 // Writes a collection of the pictures, numbered from 1, as the game reads it.
 void writeCollection(const QString& path, const std::vector<Picture>& pictures);
 // Writes a single-puzzle file for puzzle `number` with the given board rows and no time.

@@ -19,9 +19,6 @@ namespace {
 using namespace BoardGeometry;
 
 // 6 rows of 10 columns, black and white, ink in every line.
-const Picture Plain{
-    "0011100110", "0111110011", "1100011100", "0000000001", "1010101010", "1111100000",
-};
 
 class ZoomDragTest : public UiTest {
 protected:
