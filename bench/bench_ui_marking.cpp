@@ -1,5 +1,5 @@
-// Speed of marking on the largest board, 99 x 99 with every cell painted: a Ctrl press (the
-// cell, the grid-area repaint and all marks again), a 99-cell line fill with its undo record,
+// Speed of marking on the largest board, 99 x 99 with every cell painted: a plain press, a Ctrl
+// press (the cell, the grid-area repaint and all marks again), a 99-cell line fill with its undo record,
 // its undo, and the solved test after a press.
 #include <benchmark/benchmark.h>
 
@@ -74,6 +74,19 @@ void BM_CtrlPress_Painted99x99(benchmark::State& state)
         state.SkipWithError("the cell was not painted again");
 }
 BENCHMARK(BM_CtrlPress_Painted99x99)->Unit(benchmark::kMicrosecond);
+
+// A plain left press on a painted cell: the cell, the press record and the solved test.
+void BM_Press_Painted99x99(benchmark::State& state)
+{
+    PaintedBoard b;
+    Form1& f = *b.form;
+    const int r = 50, c = 50;
+    for (auto _ : state)
+        peer(f).panel().Form_MouseDown(1, 0, at(c), at(r));
+    if (b.m.Board(r, c) != Cell::Black)
+        state.SkipWithError("the cell was not painted");
+}
+BENCHMARK(BM_Press_Painted99x99)->Unit(benchmark::kMicrosecond);
 
 void BM_LineFill99WithUndoRecord(benchmark::State& state)
 {
