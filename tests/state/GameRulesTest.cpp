@@ -4,22 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Grids.h"
 #include "state/GameRules.h"
 
 using namespace vemora;
-
-namespace {
-
-CellGrid grid(const std::vector<std::string>& rows)
-{
-    CellGrid g(static_cast<int>(rows.size()), static_cast<int>(rows[0].size()), 0);
-    for (int r = 1; r <= g.rows(); ++r)
-        for (int c = 1; c <= g.cols(); ++c)
-            g(r, c) = static_cast<uint8_t>(rows[r - 1][c - 1] - '0');
-    return g;
-}
-
-} // namespace
+using namespace vemora::testing;
 
 TEST(SolvedTest, EmptyCodesCountAsOneEveryInkMustMatch)
 {

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Grids.h"
 #include "state/Moves.h"
 
 using namespace vemora;
+using namespace vemora::testing;
 
 namespace {
 
@@ -18,18 +20,6 @@ Module1 untouched(int rows, int cols)
     m.Board.reset(rows, cols, Cell::Untouched);
     m.Solution.reset(rows, cols, Cell::Blank);
     return m;
-}
-
-std::vector<std::string> rows(const CellGrid& g)
-{
-    std::vector<std::string> out;
-    for (int r = 1; r <= g.rows(); ++r) {
-        std::string row;
-        for (int c = 1; c <= g.cols(); ++c)
-            row += char('0' + g(r, c));
-        out.push_back(row);
-    }
-    return out;
 }
 
 } // namespace
