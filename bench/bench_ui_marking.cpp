@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "board/Board.h"
-#include "board/Marking.h"
 #include "ui/ScriptedPlatform.h"
 #include "ui/Toolkit.h"
 #include "windows/App.h"
@@ -92,16 +91,16 @@ void BM_LineFill99WithUndoRecord(benchmark::State& state)
 {
     PaintedBoard b;
     Form1& f = *b.form;
-    Marking& marking = peer(f).marking();
     const int r = 40;
     for (auto _ : state) {
-        // The anchor: the row's first cell, pressed with the same palette colour.
-        marking.LastX = int16_t(anchor(1));
-        marking.LastY = int16_t(anchor(r));
-        marking.LastColor = 0;
+        // The anchor: the row's first cell, pressed with the middle button (which marks nothing)
+        // in the same palette colour.
+        state.PauseTiming();
+        peer(f).panel().Form_MouseDown(4, 0, at(1), at(r));
+        state.ResumeTiming();
         peer(f).panel().Form_MouseDown(1, 1, at(99), at(r));
     }
-    if (marking.Undo1 != 99)
+    if (peer(f).marking().Undo1 != 99)
         state.SkipWithError("the line was not filled");
 }
 BENCHMARK(BM_LineFill99WithUndoRecord)->Unit(benchmark::kMicrosecond);
@@ -110,11 +109,12 @@ void BM_UndoLine99(benchmark::State& state)
 {
     PaintedBoard b;
     Form1& f = *b.form;
-    peer(f).marking().LastX = int16_t(anchor(1));
-    peer(f).marking().LastY = int16_t(anchor(40));
+    peer(f).panel().Form_MouseDown(4, 0, at(1), at(40));
     peer(f).panel().Form_MouseDown(1, 1, at(99), at(40));
     for (auto _ : state)
         peer(f).Undo();
+    if (peer(f).marking().Undo1 != 99)
+        state.SkipWithError("there was no line to undo");
 }
 BENCHMARK(BM_UndoLine99)->Unit(benchmark::kMicrosecond);
 

@@ -9,6 +9,7 @@
 
 #include "state/Module1.h"
 #include "state/Moves.h"
+#include "state/Play.h"
 #include "ui/Toolkit.h"
 
 namespace vemora {
@@ -43,23 +44,6 @@ constexpr int sample(int index)
     return anchor(index) + 7;
 }
 } // namespace BoardGeometry
-
-// Mouse buttons and modifier sets as the board's events carry them: one code per button, and
-// the modifiers held added together.
-namespace MouseButton {
-inline constexpr int Left = 1;
-inline constexpr int Right = 2;
-inline constexpr int Middle = 4;
-} // namespace MouseButton
-namespace Modifiers {
-inline constexpr int None = 0;
-inline constexpr int Shift = 1;
-inline constexpr int Ctrl = 2;
-inline constexpr int Alt = 4;
-inline constexpr int ShiftCtrl = Shift + Ctrl;
-inline constexpr int CtrlAlt = Ctrl + Alt;
-inline constexpr int ShiftCtrlAlt = Shift + Ctrl + Alt;
-} // namespace Modifiers
 
 // How a clue of a run colour is drawn; `known` is false for a code with no colour of its own.
 struct ClueLook {

@@ -34,7 +34,7 @@ constexpr int Keypad3 = 99;
 
 BoardPanel::BoardPanel(QWidget* host, Module1& m, const Clock& clock)
     : QObject(host), m_(m), clock_(clock), widget_(new BoardWidget(host)), board_(m, widget_->canvas()),
-      marking_(board_)
+      play_(m)
 {
     QWidget* b = widget_;
     const int cell = twipsToPixels(270);
@@ -126,36 +126,63 @@ void BoardPanel::placeClock(int boardWidth, int boardHeight)
 
 // ---- Presses and the solved test ----
 
-void BoardPanel::Form_MouseDown(int Button, int Shift, double X, double Y)
+void BoardPanel::Form_MouseDown(int button, int shift, double X, double Y)
 {
-    if (FlagEnd) {
+    if (play_.asksLoadAnother()) {
         emit solvedBoardPressed();
         return;
     }
-    if (marking_.isGridPress(X, Y)) {
+    const Button b = static_cast<Button>(button);
+    if (const std::optional<CellAt> cell = pressedCell(m_, X, Y)) {
         emit gridPressed();
-        // Read before the press paints it: a drag is undone whole, its pressed cell included.
-        const bool erase = (Shift & Modifiers::Ctrl) != 0;
-        const Color before = marking_.previousColor(pressAnchor(X), pressAnchor(Y), !erase);
-        if (marking_.gridPress(Button, Shift, X, Y))
+        const Press p{*cell, b, static_cast<Modifiers>(shift),
+                      codeOfColor(static_cast<Color>(m_.CurrentColor))};
+        const PressOutcome out = play_.press(p, shown());
+        draw(out.changes, out.repaint);
+        if (out.line)
             emit lineOperationDone();
         // A real press may go on as a drag along its row or column.
-        if (!releasingDrag_ && Button != 0)
-            drag_ = {true,           Button,         Shift,          pressAnchor(X),
-                     pressAnchor(Y), pressAnchor(X), pressAnchor(Y), before};
+        if (b != Button::None)
+            drag_ = {true, b, p.mods, *cell, *cell};
     }
-    if (marking_.rowCluePress(Button, X, Y) || marking_.colCluePress(Button, X, Y))
-        return;
-    solvedTest();
+    // Beside the grid's right and bottom borders a grid press can be a clue press too.
+    if (play_.endPress(cluePress(board_, b, X, Y)))
+        emit solvedNow();
 }
 
 void BoardPanel::solvedTest()
 {
-    if (authoring_)
-        return;
-    FlagEnd = isSolved(m_);
-    if (FlagEnd)
+    if (play_.solvedTest())
         emit solvedNow();
+}
+
+MarkingRecord BoardPanel::markingRecord() const
+{
+    return vemora::markingRecord(play_, resolveColor(widget_->canvas().backColor()));
+}
+
+ShownCode BoardPanel::shown()
+{
+    return [this](CellAt at) { return shownCode(board_, at); };
+}
+
+void BoardPanel::draw(const std::vector<CellChange>& changes, Repaint repaint)
+{
+    const Color back = board_.backColor();
+    for (const CellChange& c : changes) {
+        Color colour = back; // untouched
+        colorOfCode(c.after, colour);
+        board_.drawMark(anchor(c.at.col), anchor(c.at.row), colour, back);
+    }
+    if (repaint == Repaint::WatermarkBack)
+        board_.repaintGridArea(GridRepaint::MarksOverWatermark); // Rek, RedrawCells
+    else if (repaint == Repaint::GridAgain)
+        board_.repaintGridArea(GridRepaint::GridThenMarks); // Rek, Setka, RedrawCells
+}
+
+void BoardPanel::Undo()
+{
+    draw(play_.undo(), Repaint::WatermarkBack);
 }
 
 // ---- Clock ----
@@ -239,9 +266,9 @@ void BoardPanel::clearHint()
         hintBubble_->hide();
 }
 
-void BoardPanel::Lab1_MouseDown(int Button, int Shift)
+void BoardPanel::Lab1_MouseDown(int button, int shift)
 {
-    if (Button == MnewButton && Shift == Modifiers::ShiftCtrlAlt)
+    if (static_cast<Button>(button) == MnewButton && static_cast<Modifiers>(shift) == Modifiers::ShiftCtrlAlt)
         emit newPuzzleUnlocked();
 }
 
@@ -285,11 +312,11 @@ void BoardPanel::LabColSub()
 
 // ---- Readouts ----
 
-void BoardPanel::Form_MouseMove(int Button, int, double X, double Y)
+void BoardPanel::Form_MouseMove(int button, int, double X, double Y)
 {
     if (listOpen_)
         LabColSub();
-    if (drag_.active && Button == 0)
+    if (drag_.active && static_cast<Button>(button) == Button::None)
         endDrag(); // the release happened elsewhere
     if (drag_.active) {
         followDrag(X, Y);
@@ -308,8 +335,8 @@ void BoardPanel::Form_MouseMove(int Button, int, double X, double Y)
         L1->raise();
     }
     if (relative_) {
-        const int d = relativeCount(column, marking_.xL, X);
-        const int e = relativeCount(row, marking_.yL, Y);
+        const int d = relativeCount(column, anchor(play_.last().cell.col), X);
+        const int e = relativeCount(row, anchor(play_.last().cell.row), Y);
         int shown = 0;
         if (e == 1)
             shown = d;
@@ -330,40 +357,39 @@ void BoardPanel::Form_MouseMove(int Button, int, double X, double Y)
 
 QPoint BoardPanel::readoutPlace(double X, double Y) const
 {
-    const double z = widget_->zoom();
-    return {int((int(X) + 15) * z), int((int(Y) + 25) * z)};
+    return BoardGeometry::readoutPlace(X, Y, widget_->zoom());
 }
 
 // ---- Painting by dragging ----
 
 void BoardPanel::followDrag(double X, double Y)
 {
+    // The cell under the pointer, kept on the grid.
     const auto within = [](double v, int count) {
-        return std::clamp(pressAnchor(v), anchor(1), anchor(std::max(count, 1)));
+        return std::clamp(pressedIndex(v), 1, std::max(count, 1));
     };
-    const int ax = within(X, m_.ColCount);
-    const int ay = within(Y, m_.RowCount);
+    const int col = within(X, m_.ColCount);
+    const int row = within(Y, m_.RowCount);
     // Along the pressed cell's row or column: the axis the pointer has moved along most.
-    drag_.targetX = drag_.x;
-    drag_.targetY = drag_.y;
-    if (std::abs(ax - drag_.x) >= std::abs(ay - drag_.y))
-        drag_.targetX = ax;
+    drag_.to = drag_.from;
+    if (std::abs(col - drag_.from.col) >= std::abs(row - drag_.from.row))
+        drag_.to.col = col;
     else
-        drag_.targetY = ay;
+        drag_.to.row = row;
 
     std::vector<QRect> boxes;
-    const int count = (std::abs(drag_.targetX - drag_.x) + std::abs(drag_.targetY - drag_.y)) / Pitch + 1;
+    const int count = std::abs(drag_.to.col - drag_.from.col) + std::abs(drag_.to.row - drag_.from.row) + 1;
     if (count > 1) {
-        const int dx = drag_.targetX > drag_.x ? Pitch : drag_.targetX < drag_.x ? -Pitch : 0;
-        const int dy = drag_.targetY > drag_.y ? Pitch : drag_.targetY < drag_.y ? -Pitch : 0;
+        const int dc = drag_.to.col > drag_.from.col ? 1 : drag_.to.col < drag_.from.col ? -1 : 0;
+        const int dr = drag_.to.row > drag_.from.row ? 1 : drag_.to.row < drag_.from.row ? -1 : 0;
         boxes.reserve(size_t(count));
         for (int i = 0; i < count; ++i)
-            boxes.emplace_back(drag_.x + dx * i - 1, drag_.y + dy * i - 1, 12, 12);
+            boxes.push_back(markBox({drag_.from.row + dr * i, drag_.from.col + dc * i}));
     }
-    const bool erase = (drag_.shift & Modifiers::Ctrl) != 0;
-    const Color paint = erase                               ? board_.backColor()
-                        : drag_.button == MouseButton::Left ? static_cast<Color>(m_.CurrentColor)
-                                                            : Colors::White;
+    const bool erase = holds(drag_.mods, Modifiers::Ctrl);
+    const Color paint = erase                          ? board_.backColor()
+                        : drag_.button == Button::Left ? static_cast<Color>(m_.CurrentColor)
+                                                       : Colors::White;
     QColor shade = toQColor(paint);
     shade.setAlpha(erase ? 200 : 150);
     widget_->setPreview(std::move(boxes), shade);
@@ -388,28 +414,28 @@ void BoardPanel::endDrag()
     L2->hide();
 }
 
-void BoardPanel::Form_MouseUp(int Button, int, double X, double Y)
+void BoardPanel::Form_MouseUp(int button, int, double X, double Y)
 {
-    if (!drag_.active || Button != drag_.button)
+    if (!drag_.active || static_cast<Button>(button) != drag_.button)
         return;
     followDrag(X, Y);
     const Drag d = drag_;
     endDrag();
-    if (d.targetX == d.x && d.targetY == d.y)
+    if (d.to == d.from)
         return;
-    // As if the cell under the pointer were pressed now with Shift added: the line rules, one undo
-    // record and the solved test all follow.
-    releasingDrag_ = true;
-    const std::vector<UndoEntry> earlier = marking_.UndoList;
-    Form_MouseDown(d.button, d.shift | Modifiers::Shift, d.targetX + 4, d.targetY + 4);
-    releasingDrag_ = false;
-    // The line's record gives the pressed cell the colour of its own press; one undo takes back the
-    // whole gesture, so it gets the colour from before the press. A press that was itself a Shift
-    // line keeps its record as the line rules made it.
-    if ((d.shift & Modifiers::Shift) == 0 && marking_.UndoList != earlier)
-        for (UndoEntry& e : marking_.UndoList)
-            if (e.x == d.x && e.y == d.y)
-                e.color = d.pressedBefore;
+    // The line ends a press on the grid like any other: a solved board asks, a fresh line can be
+    // undone, and the solved test follows.
+    if (play_.asksLoadAnother()) {
+        emit solvedBoardPressed();
+        return;
+    }
+    emit gridPressed();
+    const PressOutcome out = play_.drag(d.from, d.to, shown());
+    draw(out.changes, out.repaint);
+    if (out.line)
+        emit lineOperationDone();
+    if (out.solvedNow)
+        emit solvedNow();
 }
 
 void BoardPanel::hideReadouts()
@@ -422,9 +448,10 @@ void BoardPanel::hideReadouts()
 
 void BoardPanel::Form_KeyDown(int KeyCode, int Shift)
 {
-    if (Shift == Modifiers::ShiftCtrlAlt && KeyCode == Command1Key)
+    const Modifiers held = static_cast<Modifiers>(Shift);
+    if (held == Modifiers::ShiftCtrlAlt && KeyCode == Command1Key)
         emit authoringButtonAsked();
-    if (Shift != Modifiers::CtrlAlt)
+    if (held != Modifiers::CtrlAlt)
         return;
     if (KeyCode >= Keypad0 && KeyCode <= Keypad3)
         KeyBuf = (KeyBuf + QChar('0' + (KeyCode - Keypad0))).right(4);

@@ -32,7 +32,9 @@ public:
     BoardWidget* widget() const { return widget_; }
     Canvas& canvas();
     Board& board() { return board_; }
-    Marking& marking() { return marking_; }
+    // The rules of a press, and their record in board units.
+    const Play& play() const { return play_; }
+    MarkingRecord markingRecord() const;
 
     // The palette shows its closed list for a colour puzzle and hides for black and white.
     void setUpPalette(bool colour);
@@ -57,7 +59,7 @@ public:
     const QTimer& clockTimer() const { return Timer1; }
     void Timer1_Timer();
 
-    bool solved() const { return FlagEnd; }
+    bool solved() const { return play_.solved(); }
     // The puzzle stops counting for the results (StartTime is dropped); the clock runs on.
     void stopTiming();
 
@@ -69,25 +71,24 @@ public:
     QLabel* hintBubble() const { return hintBubble_; }
     const QTimer& hintTimer() const { return hintTimer_; }
 
-    // The board's events, in board units, with buttons and modifiers as MouseButton and
-    // Modifiers count them.
-    void Form_MouseDown(int Button, int Shift, double X, double Y);
-    void Form_MouseMove(int Button, int Shift, double X, double Y);
-    // The end of a press: a press on a grid cell dragged along its row or column acts now, as the
-    // cell under the pointer pressed with Shift added.
-    void Form_MouseUp(int Button, int Shift, double X, double Y);
+    // The board's events, in board units, with buttons and modifiers numbered as Button and
+    // Modifiers number them.
+    void Form_MouseDown(int button, int shift, double X, double Y);
+    void Form_MouseMove(int button, int shift, double X, double Y);
+    // The end of a press: a press on a grid cell dragged along its row or column becomes the line
+    // from the pressed cell to the one under the pointer.
+    void Form_MouseUp(int button, int shift, double X, double Y);
     bool dragging() const { return drag_.active; }
     // KeyCode: letters are their capital's code, keypad digits 96 to 105, other keys Qt's code.
     void Form_KeyDown(int KeyCode, int Shift);
-    // Sets FlagEnd when Board matches the picture; a solved board is announced by `solvedNow`.
-    // Never while authoring.
+    // The solved test; a solved board is announced by `solvedNow`. Never while authoring.
     void solvedTest();
     // A picture being drawn (a new picture, or the marks made the picture) is no puzzle to solve:
     // the solved test and the results stay off for it.
-    void setAuthoring(bool on) { authoring_ = on; }
-    bool authoring() const { return authoring_; }
-    // Puts back the last line operation.
-    void Undo() { marking_.Undo(); }
+    void setAuthoring(bool on) { play_.setAuthoring(on); }
+    bool authoring() const { return play_.authoring(); }
+    // Puts back the last line operation, then repaints the grid area and the marks.
+    void Undo();
     // The pointer left the board for a control: the readouts hide.
     void hideReadouts();
 
@@ -100,7 +101,7 @@ public:
     // The letter that, with Shift, Ctrl and Alt, asks for the authoring button; the mouse
     // button that, with Shift, Ctrl and Alt on the clock, unlocks creating a new puzzle.
     static constexpr int Command1Key = 'G';
-    static constexpr int MnewButton = MouseButton::Right;
+    static constexpr Button MnewButton = Button::Right;
 
 signals:
     // A press on a board already solved.
@@ -118,20 +119,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A press on a grid cell that may become a drag: its button, modifiers, cell anchor, and the
-    // cell the line would end at.
+    // A press on a grid cell that may become a drag: its button, modifiers, cell, and the cell
+    // the line would end at.
     struct Drag {
         bool active = false;
-        int button = 0;
-        int shift = 0;
-        int x = 0;
-        int y = 0;
-        int targetX = 0;
-        int targetY = 0;
-        Color pressedBefore = 0; // the pressed cell's colour before the press, for the undo
+        Button button = Button::None;
+        Modifiers mods = Modifiers::None;
+        CellAt from;
+        CellAt to;
     };
     void followDrag(double X, double Y);
     void endDrag();
+    // Draws the cells a press or undo changed, then repaints what the press asks for.
+    void draw(const std::vector<CellChange>& changes, Repaint repaint);
+    ShownCode shown();
     // Where a readout stands for the pointer at (X, Y), in widget pixels.
     QPoint readoutPlace(double X, double Y) const;
 
@@ -139,7 +140,7 @@ private:
     const Clock& clock_;
     BoardWidget* widget_ = nullptr;
     Board board_;
-    Marking marking_;
+    Play play_;
 
     std::array<QLabel*, 5> LabCol{}; // the palette: the chosen colour, then the list of four
     QLabel* L1 = nullptr;            // absolute readout: column and row under the pointer
@@ -149,8 +150,6 @@ private:
     QTimer hintTimer_;               // takes a hint's outline and bubble away
     QLabel* hintBubble_ = nullptr;   // the hint's words, a window of its own
     long LoadTime = 0;               // clock base of a puzzle loaded without a start time
-    bool FlagEnd = false;            // the board matches the picture
-    bool authoring_ = false;         // drawing a picture: nothing to solve
     QString KeyBuf;                  // the last four keypad digits typed with Ctrl and Alt
     bool absolute_ = false;
     bool relative_ = false;
@@ -158,7 +157,6 @@ private:
     QSize clockUnits_;
     QFont clockFont_; // the clock's face at 100%, for its width
     Drag drag_;
-    bool releasingDrag_ = false;
 };
 
 } // namespace vemora

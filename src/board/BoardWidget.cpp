@@ -135,20 +135,25 @@ void BoardWidget::paintEvent(QPaintEvent* event)
 
 int shiftState(Qt::KeyboardModifiers modifiers)
 {
-    return ((modifiers & Qt::ShiftModifier) ? Modifiers::Shift : 0) +
-           ((modifiers & Qt::ControlModifier) ? Modifiers::Ctrl : 0) +
-           ((modifiers & Qt::AltModifier) ? Modifiers::Alt : 0);
+    Modifiers held = Modifiers::None;
+    if (modifiers & Qt::ShiftModifier)
+        held = held | Modifiers::Shift;
+    if (modifiers & Qt::ControlModifier)
+        held = held | Modifiers::Ctrl;
+    if (modifiers & Qt::AltModifier)
+        held = held | Modifiers::Alt;
+    return static_cast<int>(held);
 }
 
 int buttonCode(Qt::MouseButton button)
 {
     switch (button) {
     case Qt::LeftButton:
-        return MouseButton::Left;
+        return static_cast<int>(Button::Left);
     case Qt::RightButton:
-        return MouseButton::Right;
+        return static_cast<int>(Button::Right);
     case Qt::MiddleButton:
-        return MouseButton::Middle;
+        return static_cast<int>(Button::Middle);
     default:
         return 0;
     }

@@ -1,11 +1,7 @@
-// Marking by mouse presses, the undo record and the readouts' arithmetic.
+// Where a press lands on the board, and the press record in board units.
 #include "board/Marking.h"
 
-// own
-#include "board/Watermark.h"
-
 // Std
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -23,181 +19,118 @@ int pressAnchor(double v)
     return roundEven(v + 2) / Pitch * Pitch;
 }
 
-bool Marking::isGridPress(double X, double Y) const
+namespace BoardGeometry {
+
+int pressedIndex(double v)
 {
-    const Module1& m = board_.state();
+    return pressAnchor(v) / Pitch - 1;
+}
+
+std::optional<CellAt> pressedCell(const Module1& m, double X, double Y)
+{
     if (!(X > Origin && X < Pitch * m.ColCount + Origin && Y > Origin && Y < Pitch * m.RowCount + Origin))
-        return false;
-    return pressAnchor(X) / Pitch - 1 >= 1 && pressAnchor(Y) / Pitch - 1 >= 1;
+        return std::nullopt;
+    const CellAt at{pressedIndex(Y), pressedIndex(X)};
+    if (at.row < 1 || at.col < 1)
+        return std::nullopt;
+    return at;
 }
 
-Color Marking::previousColor(int X2, int Y2, bool fullRule) const
+QRect markBox(CellAt at)
 {
-    const Color c = board_.canvas().point(X2 + 7, Y2 + 7);
-    switch (c) {
-    case Colors::Black:
-    case Colors::White:
-        return c;
-    case Colors::Red:
-    case Colors::Green:
-    case Colors::Blue:
-    case Colors::Yellow:
-        if (fullRule)
-            return c;
-        break;
-    default:
-        break;
-    }
-    return board_.backColor();
-}
-
-bool Marking::gridPress(int Button, int Shift, double X, double Y)
-{
-    Module1& m = board_.state();
-    const int X2 = pressAnchor(X);
-    const int Y2 = pressAnchor(Y);
-    const Color back = board_.backColor();
-    const Color current = static_cast<Color>(m.CurrentColor);
-    // Taken before anything is painted: a line operation records the pressed cell with it.
-    const Color pressedBefore = previousColor(X2, Y2, false);
-
-    if (Shift != Modifiers::ShiftCtrl) {
-        if (Button == MouseButton::Left)
-            board_.Full(X2, Y2, Shift == Modifiers::Ctrl ? back : current);
-        else if (Button == MouseButton::Right)
-            board_.Full(X2, Y2, Shift == Modifiers::Ctrl ? back : Colors::White);
-        if (Shift == Modifiers::Ctrl) {
-            // The erased cell's box covered the watermark: repaint the grid area (Rek) and the
-            // marks (RedrawCells).
-            board_.repaintGridArea(GridRepaint::MarksOverWatermark);
-        }
-    }
-
-    bool lineStepReached = false;
-    if (Shift == Modifiers::Shift && LastColor == current) {
-        lineStepReached = true;
-        lineStep(LineKind::Fill, Button, X2, Y2, pressedBefore);
-    } else if (Shift == Modifiers::ShiftCtrl && LastShift > Modifiers::Shift) {
-        lineStepReached = true;
-        lineStep(LineKind::Erase, Button, X2, Y2, pressedBefore);
-        board_.repaintGridArea(GridRepaint::GridThenMarks); // Rek, Setka, RedrawCells
-    }
-
-    LastShift = static_cast<int16_t>(Shift);
-    LastX = static_cast<int16_t>(X2);
-    LastY = static_cast<int16_t>(Y2);
-    LastColor = current;
-    xL = LastX;
-    yL = LastY;
-    return lineStepReached;
-}
-
-void Marking::lineStep(LineKind kind, int Button, int X2, int Y2, Color pressedBefore)
-{
-    bool found = false;
-    if (X2 == LastX) {
-        recordAndPaint(kind, Button, X2, std::min<int>(Y2, LastY), X2, std::max<int>(Y2, LastY));
-        found = true;
-    }
-    if (Y2 == LastY) {
-        recordAndPaint(kind, Button, std::min<int>(X2, LastX), Y2, std::max<int>(X2, LastX), Y2);
-        found = true;
-    }
-    // A fill's pressed cell was already painted by the single-cell mark; the list must give it
-    // back the colour it had before this press. Without a line the old list stays untouched.
-    if (found && kind == LineKind::Fill)
-        for (UndoEntry& e : UndoList)
-            if (e.x == X2 && e.y == Y2)
-                e.color = pressedBefore;
-}
-
-void Marking::recordAndPaint(LineKind kind, int Button, int x1, int y1, int x2, int y2)
-{
-    const Module1& m = board_.state();
-    const bool fill = kind == LineKind::Fill;
-    const Color paint = !fill                         ? board_.backColor()
-                        : Button == MouseButton::Left ? static_cast<Color>(m.CurrentColor)
-                                                      : Colors::White;
-    const int count = (x2 - x1) / Pitch + (y2 - y1) / Pitch + 1;
-    Undo1 = static_cast<uint8_t>(count);
-    UndoList.assign(static_cast<size_t>(count), {});
-    const Color back = board_.backColor();
-    const int dx = x1 == x2 ? 0 : Pitch;
-    const int dy = y1 == y2 ? 0 : Pitch;
-    for (int i = 0; i < count; ++i) {
-        const int x = x1 + dx * i;
-        const int y = y1 + dy * i;
-        // A line erase keeps only black and white: any colour comes back untouched on undo.
-        UndoList[size_t(i)] = {static_cast<int16_t>(x), static_cast<int16_t>(y), previousColor(x, y, fill)};
-        board_.drawMark(x, y, paint, back);
-    }
-    applyLine(board_.state(), cellOfAnchor(x1, y1), cellOfAnchor(x2, y2), codeOfColor(paint));
-}
-
-void Marking::Undo()
-{
-    std::vector<CellCode> before;
-    for (int i = 0; i < Undo1 && i < int(UndoList.size()); ++i) {
-        const UndoEntry& e = UndoList[size_t(i)];
-        board_.drawMark(e.x, e.y, e.color);
-        before.push_back({cellOfAnchor(e.x, e.y), codeOfColor(e.color)});
-    }
-    takeBack(board_.state(), before);
-    board_.repaintGridArea(GridRepaint::MarksOverWatermark); // Rek, RedrawCells
+    return QRect(anchor(at.col) - 1, anchor(at.row) - 1, 12, 12);
 }
 
 namespace {
 // Where a clue press reads the clue cell's green outline, from the press rounded down to the
 // pitch: the right outline of a row clue, the bottom outline of a column clue.
-constexpr int RowOutlineX = 42;
-constexpr int RowOutlineY = 32;
-constexpr int ColOutlineX = 34;
-constexpr int ColOutlineY = 42;
+constexpr QPoint RowOutline{42, 32};
+constexpr QPoint ColOutline{34, 42};
+// A clue press is rounded from this far left of and above the pointer.
+constexpr int ClueShift = 28;
+// The clue areas begin this far right of (below) the grid's last line of cells.
+constexpr int ClueAreaStart = 25;
 
+QPoint clueCorner(double X, double Y)
+{
+    return {roundEven(X - ClueShift) / Pitch * Pitch, roundEven(Y - ClueShift) / Pitch * Pitch};
+}
+} // namespace
+
+std::optional<ClueProbe> rowClueProbe(const Module1& m, double X, double Y)
+{
+    if (!(X > Pitch * m.ColCount + ClueAreaStart && Y < Pitch * m.RowCount + ClueAreaStart))
+        return std::nullopt;
+    const QPoint at = clueCorner(X, Y);
+    return ClueProbe{at + RowOutline, at.y() / Pitch, at.x() / Pitch - m.ColCount + 1};
+}
+
+std::optional<ClueProbe> colClueProbe(const Module1& m, double X, double Y)
+{
+    if (!(Y > Pitch * m.RowCount + ClueAreaStart && X < Pitch * m.ColCount + ClueAreaStart))
+        return std::nullopt;
+    const QPoint at = clueCorner(X, Y);
+    return ClueProbe{at + ColOutline, at.x() / Pitch, at.y() / Pitch - m.RowCount + 1};
+}
+
+QPoint readoutPlace(double X, double Y, double zoom)
+{
+    // Right of and below the pointer, clear of its arrow.
+    return {int((int(X) + 15) * zoom), int((int(Y) + 25) * zoom)};
+}
+
+} // namespace BoardGeometry
+
+namespace {
 // Clue switches take bytes; a position that gives none names no clue.
 bool fitsByte(int v)
 {
     return v >= 0 && v <= 255;
 }
-} // namespace
 
-bool Marking::rowCluePress(int Button, double X, double Y)
+bool switchClue(Board& board, uint8_t data, const std::optional<ClueProbe>& probe, Button button)
 {
-    const Module1& m = board_.state();
-    const int C = m.ColCount;
-    const int R = m.RowCount;
-    if (!(X > Pitch * C + 25 && Y < Pitch * R + 25))
+    // A drawn clue cell's outline is green; elsewhere there is no clue to switch.
+    if (!probe || board.canvas().point(probe->outline.x(), probe->outline.y()) != Colors::Green)
         return false;
-    const int X3 = roundEven(X - 28) / Pitch * Pitch;
-    const int Y3 = roundEven(Y - 28) / Pitch * Pitch;
-    // The right outline of a drawn clue cell is green; elsewhere there is no clue to switch.
-    if (board_.canvas().point(X3 + RowOutlineX, Y3 + RowOutlineY) != Colors::Green)
+    if (!fitsByte(probe->line) || !fitsByte(probe->run))
         return false;
-    const int line = Y3 / Pitch;
-    const int run = X3 / Pitch - C + 1;
-    if (!fitsByte(line) || !fitsByte(run))
-        return false;
-    board_.REDRAWpro(1, uint8_t(line), uint8_t(run), Button == MouseButton::Right ? 2 : 1);
+    board.REDRAWpro(data, uint8_t(probe->line), uint8_t(probe->run), button == Button::Right ? 2 : 1);
     return true;
 }
+} // namespace
 
-bool Marking::colCluePress(int Button, double X, double Y)
+bool cluePress(Board& board, Button button, double X, double Y)
 {
-    const Module1& m = board_.state();
-    const int C = m.ColCount;
-    const int R = m.RowCount;
-    if (!(Y > Pitch * R + 25 && X < Pitch * C + 25))
-        return false;
-    const int X3 = roundEven(X - 28) / Pitch * Pitch;
-    const int Y3 = roundEven(Y - 28) / Pitch * Pitch;
-    if (board_.canvas().point(X3 + ColOutlineX, Y3 + ColOutlineY) != Colors::Green)
-        return false;
-    const int line = X3 / Pitch;
-    const int run = Y3 / Pitch - R + 1;
-    if (!fitsByte(line) || !fitsByte(run))
-        return false;
-    board_.REDRAWpro(2, uint8_t(line), uint8_t(run), Button == MouseButton::Right ? 2 : 1);
-    return true;
+    const Module1& m = board.state();
+    return switchClue(board, 1, rowClueProbe(m, X, Y), button) ||
+           switchClue(board, 2, colClueProbe(m, X, Y), button);
+}
+
+uint8_t shownCode(Board& board, CellAt at)
+{
+    return codeOfColor(board.canvas().point(sample(at.col), sample(at.row)));
+}
+
+MarkingRecord markingRecord(const Play& play, Color back)
+{
+    const auto colour = [back](uint8_t code) {
+        Color c = back;
+        colorOfCode(code, c);
+        return c;
+    };
+    MarkingRecord r;
+    const LastPress& last = play.last();
+    r.LastX = int16_t(anchor(last.cell.col));
+    r.LastY = int16_t(anchor(last.cell.row));
+    r.LastColor = colour(last.colour);
+    r.LastShift = int16_t(last.mods);
+    r.xL = r.LastX;
+    r.yL = r.LastY;
+    for (const CellCode& e : play.undoRecord())
+        r.UndoList.push_back({int16_t(anchor(e.at.col)), int16_t(anchor(e.at.row)), colour(e.code)});
+    r.Undo1 = uint8_t(r.UndoList.size());
+    return r;
 }
 
 int readoutCell(double v)

@@ -1,22 +1,19 @@
-// Marking by mouse presses: single cells, line fill and line erase with their undo record,
-// clue clicks, and the coordinate readouts' arithmetic. Works on the board's canvas and Board
-// only; the window decides what a press enables and when the solved test runs.
+// Where a press lands on the board, in cells and clues, and what the press record looks like in
+// board units. The rules of a press are the core's (state/Play.h); the board maps the pointer to
+// a press and draws what the press changed.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "board/Board.h"
+#include "state/Play.h"
 
 namespace vemora {
-
-// One cell of the last line operation: its anchor point and its colour before the operation.
-struct UndoEntry {
-    int16_t x = 0;
-    int16_t y = 0;
-    Color color = 0;
-    bool operator==(const UndoEntry&) const = default;
-};
 
 // Rounds to the nearest whole number, a half to the even neighbour: the board's rounding of
 // press positions.
@@ -26,51 +23,64 @@ int roundEven(double v);
 // lies half a unit past their grid line.
 int pressAnchor(double v);
 
-class Marking {
-public:
-    explicit Marking(Board& board) : board_(board) {}
+namespace BoardGeometry {
 
-    // Strictly inside the grid's borders, and not within half a unit of the left or top border:
-    // such a press would name column 0 or row 0, which the board does not have, and is ignored.
-    bool isGridPress(double X, double Y) const;
+// The column a press at X names (or the row a press at Y): the boundary between two cells lies
+// half a unit past their grid line.
+int pressedIndex(double v);
 
-    // A press inside the grid (isGridPress): the single-cell mark, the line fill or erase, and the
-    // press record. True when the press reached a line step, which makes undo available.
-    bool gridPress(int Button, int Shift, double X, double Y);
+// The grid cell a press at (X, Y) names: strictly inside the grid's borders, and not within half
+// a unit of the left or top border, which would name column 0 or row 0 (ignored).
+std::optional<CellAt> pressedCell(const Module1& m, double X, double Y);
 
-    // A press on a row clue (or a column clue): true when it hit a drawn clue and switched its
-    // look; the press then ends without the solved test.
-    bool rowCluePress(int Button, double X, double Y);
-    bool colCluePress(int Button, double X, double Y);
+// The box a mark fills: from one unit above and left of the cell's anchor point, 12 units a side.
+QRect markBox(CellAt at);
 
-    // Puts back the colours of the last line operation, then repaints the grid area and the marks.
-    // The list stays, so a second undo applies it again.
-    void Undo();
+// A press on the clue area right of the grid (row clues) or below it (column clues): the point
+// of the clue cell's green outline that shows whether a clue is drawn there, and the clue it
+// names (line counted from 0, run from 1; either may fall outside the clues).
+struct ClueProbe {
+    QPoint outline;
+    int line = 0;
+    int run = 0;
+};
+std::optional<ClueProbe> rowClueProbe(const Module1& m, double X, double Y);
+std::optional<ClueProbe> colClueProbe(const Module1& m, double X, double Y);
 
-    // The colour at a cell's sample point, kept when the rule knows it, else the back colour:
-    // black and white only, or (the full rule) the six mark colours.
-    Color previousColor(int X2, int Y2, bool fullRule) const;
+// Where a readout stands for the pointer at (X, Y), in widget pixels at `zoom`.
+QPoint readoutPlace(double X, double Y, double zoom);
 
-    // Press record: the anchor of the last press inside the grid, the palette colour and the
-    // modifiers it was made with; xL, yL are what the relative readout measures from.
+} // namespace BoardGeometry
+
+// A press on a drawn clue switches its look (done for any button but the right one, plain for
+// the right one). True when the press hit a clue.
+bool cluePress(Board& board, Button button, double X, double Y);
+
+// The code of the colour the board shows in a cell, read where the cell's colour is sampled.
+uint8_t shownCode(Board& board, CellAt at);
+
+// One cell of the last line operation in board units: its anchor point and the colour undo
+// puts back (the back colour for untouched).
+struct UndoEntry {
+    int16_t x = 0;
+    int16_t y = 0;
+    Color color = 0;
+    bool operator==(const UndoEntry&) const = default;
+};
+
+// The press record and the undo record in board units: the anchor point of the last press
+// inside the grid, the palette colour and modifiers it was made with; the last line's cells.
+struct MarkingRecord {
     int16_t LastX = 0;
     int16_t LastY = 0;
     Color LastColor = 0;
     int16_t LastShift = 0;
-    int16_t xL = 0;
+    int16_t xL = 0; // what the relative readout measures from
     int16_t yL = 0;
-    // The last line operation's cells in line order; Undo1 counts them.
     std::vector<UndoEntry> UndoList;
     uint8_t Undo1 = 0;
-
-private:
-    enum class LineKind { Fill, Erase };
-    // Records and paints the column line, then the row line, from the pressed cell to the anchor.
-    void lineStep(LineKind kind, int Button, int X2, int Y2, Color pressedBefore);
-    void recordAndPaint(LineKind kind, int Button, int x1, int y1, int x2, int y2);
-
-    Board& board_;
 };
+MarkingRecord markingRecord(const Play& play, Color back);
 
 // The absolute readout's cell number (column from X, row from Y), counted from 1.
 int readoutCell(double v);

@@ -1048,12 +1048,12 @@ void Form1::keyPressEvent(QKeyEvent* event)
     const int shift = shiftState(event->modifiers());
     if (!isModifierKey(key))
         panel_->Form_KeyDown(boardKeyCode(*event), shift);
-    if (shift == Modifiers::None && key == Qt::Key_Escape) {
+    if (Modifiers(shift) == Modifiers::None && key == Qt::Key_Escape) {
         if (buttons_.Back->isEnabled())
             Back_Click();
         return;
     }
-    if (shift == Modifiers::None && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    if (Modifiers(shift) == Modifiers::None && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
         if (buttons_.c2->isEnabled() && buttons_.c2->isVisible())
             C2_Click();
         return;

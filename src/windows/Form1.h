@@ -103,7 +103,7 @@ private:
 
     BoardPanel& panel() { return *panel_; }
     Board& board() { return panel_->board(); }
-    Marking& marking() { return panel_->marking(); }
+    MarkingRecord marking() const { return panel_->markingRecord(); }
     Canvas& canvas() { return panel_->canvas(); }
     BoardWidget* boardWidget() const { return panel_->widget(); }
     // The board's size in units (ScaleWidth, ScaleHeight).
