@@ -75,10 +75,11 @@ void Board::drawMark(int X2, int Y2, Color Collor, Color back)
 {
     // The watermark shows only through untouched cells: a mark clears the margin between its box
     // and the grid lines too, so no grey stroke runs past a painted cell.
+    const QRect b = BoardGeometry::markBox(X2, Y2);
     if (Collor != back)
-        canvas_.framedBox(X2 - 1, Y2 - 1, X2 + 10, Y2 + 10, Collor, back);
+        canvas_.framedBox(b.left(), b.top(), b.right(), b.bottom(), Collor, back);
     else
-        canvas_.box(X2 - 1, Y2 - 1, X2 + 10, Y2 + 10, Collor);
+        canvas_.box(b.left(), b.top(), b.right(), b.bottom(), Collor);
 }
 
 void Board::RedrawCells()

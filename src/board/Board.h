@@ -2,6 +2,8 @@
 // rulers, all drawn on the window's persistent canvas in board units (one unit, one pixel).
 #pragma once
 
+#include <QRect>
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -42,6 +44,16 @@ constexpr int anchor(int index)
 constexpr int sample(int index)
 {
     return anchor(index) + 7;
+}
+// The box a mark fills: from one unit above and left of the cell's anchor point (X2, Y2), 12
+// units a side.
+constexpr QRect markBox(int X2, int Y2)
+{
+    return QRect(X2 - 1, Y2 - 1, 12, 12);
+}
+constexpr QRect markBox(CellAt at)
+{
+    return markBox(anchor(at.col), anchor(at.row));
 }
 } // namespace BoardGeometry
 

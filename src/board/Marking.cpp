@@ -36,11 +36,6 @@ std::optional<CellAt> pressedCell(const Module1& m, double X, double Y)
     return at;
 }
 
-QRect markBox(CellAt at)
-{
-    return QRect(anchor(at.col) - 1, anchor(at.row) - 1, 12, 12);
-}
-
 namespace {
 // Where a clue press reads the clue cell's green outline, from the press rounded down to the
 // pitch: the right outline of a row clue, the bottom outline of a column clue.

@@ -33,9 +33,6 @@ int pressedIndex(double v);
 // a unit of the left or top border, which would name column 0 or row 0 (ignored).
 std::optional<CellAt> pressedCell(const Module1& m, double X, double Y);
 
-// The box a mark fills: from one unit above and left of the cell's anchor point, 12 units a side.
-QRect markBox(CellAt at);
-
 // A press on the clue area right of the grid (row clues) or below it (column clues): the point
 // of the clue cell's green outline that shows whether a clue is drawn there, and the clue it
 // names (line counted from 0, run from 1; either may fall outside the clues).
