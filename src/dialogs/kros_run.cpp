@@ -233,7 +233,7 @@ void kros_run::Command1_Click()
     }
     if (isLanguage(m.Language))
         app_.platform().MsgBox(this, outOfRangeText(m.Language) + QString::number(m.PuzzleCount),
-                               Msg::OKOnly);
+                               MsgFlags::OkOnly);
 }
 
 void kros_run::Command2_Click()

@@ -360,7 +360,7 @@ void Form1::Form_Load()
     panel_->startClock();
     if (m.ColorFlag == 255)
         app.platform().MsgBox(this, fixedText(Text::ColourPuzzle),
-                              Msg::RightToLeft + Msg::HelpButton + Msg::Information,
+                              MsgFlags::RightToLeft | MsgFlags::HelpButton | MsgFlags::Information,
                               fixedText(Text::ColourPuzzleTitle), fromUtf8(m.HelpFile), 1200);
 }
 
@@ -699,7 +699,7 @@ void Form1::save(QString before)
             appendToCollection(m, std::filesystem::path(SavePath.toStdU16String()), app.collectionPath());
         if (!r.ok) {
             SavePath = before;
-            app.platform().MsgBox(this, fromUtf8(messageText(r.message, m.Language)), Msg::OKOnly);
+            app.platform().MsgBox(this, fromUtf8(messageText(r.message, m.Language)), MsgFlags::OkOnly);
             return;
         }
         setWindowTitle(fixedText(Text::AddedTitle) + QString::number(m.PuzzleCount));
@@ -718,8 +718,8 @@ void Form1::save(QString before)
     if (!chosen.isEmpty() && target.exists() &&
         !(QFileInfo::exists(chosen) && QFileInfo(chosen).canonicalFilePath() == target.canonicalFilePath())) {
         const Message question(MessageId::ReplaceExisting, {fileName.toLower().toStdString()});
-        if (app.platform().MsgBox(this, fromUtf8(messageText(question, m.Language)), Msg::OKCancel) !=
-            Msg::OK) {
+        if (app.platform().MsgBox(this, fromUtf8(messageText(question, m.Language)), MsgFlags::OkCancel) !=
+            MsgResult::Ok) {
             SavePath = before;
             return;
         }
@@ -729,7 +729,7 @@ void Form1::save(QString before)
     if (!r.ok) {
         // Nothing was replaced: the earlier file and the earlier path stay.
         SavePath = before;
-        app.platform().MsgBox(this, fromUtf8(messageText(r.message, m.Language)), Msg::OKOnly);
+        app.platform().MsgBox(this, fromUtf8(messageText(r.message, m.Language)), MsgFlags::OkOnly);
         return;
     }
     if (isLanguage(m.Language))
@@ -742,7 +742,7 @@ void Form1::Command1_Click()
 {
     App& app = app_;
     vemora::Command1_Click(app.state(), [this, &app](const Message& message) {
-        app.platform().MsgBox(this, fromUtf8(messageText(message, app.state().Language)), Msg::OKOnly);
+        app.platform().MsgBox(this, fromUtf8(messageText(message, app.state().Language)), MsgFlags::OkOnly);
     });
     // Laid out again from the designed board, as a freshly loaded window is: sizing from the
     // current board would grow the window at every press.
@@ -863,7 +863,7 @@ void Form1::connectBoard()
 
 void Form1::offerAnotherPuzzle()
 {
-    if (app_.platform().MsgBox(this, fixedText(Text::LoadAnother), Msg::OKCancel) == Msg::OK)
+    if (app_.platform().MsgBox(this, fixedText(Text::LoadAnother), MsgFlags::OkCancel) == MsgResult::Ok)
         F1_Click();
 }
 
@@ -878,7 +878,7 @@ void Form1::TOP1()
     App& app = app_;
     Module1& m = app.state();
     if (m.StartTime == 0) {
-        app.platform().MsgBox(this, fixedText(Text::Congratulation), Msg::OKOnly);
+        app.platform().MsgBox(this, fixedText(Text::Congratulation), MsgFlags::OkOnly);
         return;
     }
     const SolveTime time = solveTime(m.StartTime, app.platform().clock().secondsSinceMidnight());
@@ -891,7 +891,7 @@ void Form1::TOP1()
         app.showLoginDialog();
         return;
     }
-    app.platform().MsgBox(this, solvedInText(time.minutes, time.seconds), Msg::OKOnly);
+    app.platform().MsgBox(this, solvedInText(time.minutes, time.seconds), MsgFlags::OkOnly);
     setEnabled(true);
 }
 
@@ -906,14 +906,14 @@ void Form1::enableSolvedPrinting(bool on)
 void Form1::printCommand(int PrintMode)
 {
     Platform& platform = app_.platform();
-    if (platform.MsgBox(this, fixedText(Text::PrintQuestion), Msg::OKCancel) != Msg::OK)
+    if (platform.MsgBox(this, fixedText(Text::PrintQuestion), MsgFlags::OkCancel) != MsgResult::Ok)
         return;
     const Module1& m = app_.state();
     const Canvas& board = canvas();
     const bool printed = platform.printPage(
         [&](qreal pixelsPerUnit) { return vemora::printPage(m, board, PrintMode, pixelsPerUnit); });
     if (!printed)
-        platform.MsgBox(this, fixedText(Text::PrintFailed), Msg::OKOnly);
+        platform.MsgBox(this, fixedText(Text::PrintFailed), MsgFlags::OkOnly);
 }
 
 void Form1::savePdf(int PrintMode)
@@ -961,7 +961,7 @@ void Form1::savePdf(int PrintMode)
     if (!ok)
         app.platform().MsgBox(
             this, fromUtf8(messageText({MessageId::WriteFailed, {path.toStdString()}}, m.Language)),
-            Msg::OKOnly);
+            MsgFlags::OkOnly);
 }
 
 void Form1::mh2_Click()
@@ -1002,7 +1002,7 @@ void Form1::playRandom(const solver::GeneratorOptions& choice)
     QApplication::restoreOverrideCursor();
     if (!made.ok() || !loadRandomPicture(m, made.picture, {})) {
         setWindowTitle(title);
-        app.platform().MsgBox(this, playAidTexts(m.Language).generateFailed, Msg::OKOnly);
+        app.platform().MsgBox(this, playAidTexts(m.Language).generateFailed, MsgFlags::OkOnly);
         return;
     }
     app.showMainWindow(); // this window closes; a fresh one shows the new puzzle
@@ -1014,7 +1014,8 @@ void Form1::mhint_Click()
     const Module1& m = app.state();
     const solver::Hint hint = solver::findHint(m);
     if (hint.kind != solver::HintKind::Solved && m.StartTime != 0) {
-        if (app.platform().MsgBox(this, playAidTexts(m.Language).hintConfirm, Msg::OKCancel) != Msg::OK)
+        if (app.platform().MsgBox(this, playAidTexts(m.Language).hintConfirm, MsgFlags::OkCancel) !=
+            MsgResult::Ok)
             return;
         panel_->stopTiming();
     }

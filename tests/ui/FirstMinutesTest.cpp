@@ -154,7 +154,7 @@ TEST_F(FirstMinutesTest, EveryMessageBoxBelongsToTheWindowThatAsks)
     ASSERT_FALSE(platform->messages.empty());
     EXPECT_EQ(platform->messages.back().text, "Цветная головоломка!");
     EXPECT_EQ(platform->messages.back().parent, &f);
-    platform->answers = {Msg::Cancel};
+    platform->answers = {MsgResult::Cancel};
     peer(f).menu().printf_->trigger();
     EXPECT_EQ(platform->messages.back().parent, &f);
     peer(f).hm1_Click(); // no help file in the test's folder: the message names it
@@ -199,7 +199,7 @@ TEST_F(FirstMinutesTest, AFileRefusedAtTheScreenCheckStillNamesItsPuzzle)
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(d->me1->text(), "1");
     platform->screens = {QSizeF(pixelsToTwips(320), pixelsToTwips(240))};
-    platform->answers = {Msg::Abort};
+    platform->answers = {MsgResult::Abort};
     platform->fileAnswers = {dir.filePath("big.krs")};
     d->Command3_Click();
     EXPECT_TRUE(d->LoadAborted);

@@ -348,7 +348,7 @@ TEST_F(PrintTest, PrintCommandsAskFirstAndAFailingPrinterPrintsNothing)
     EXPECT_FALSE(peer(f).menu().printfr->isEnabled());
     EXPECT_FALSE(peer(f).menu().pdfSolved->isEnabled());
 
-    platform->answers = {Msg::Cancel};
+    platform->answers = {MsgResult::Cancel};
     peer(f).menu().printf_->trigger();
     EXPECT_EQ(count(PrintQuestion), 1);
     EXPECT_TRUE(platform->printed.empty());

@@ -63,12 +63,12 @@ TEST_F(SaveTest, ReplacingAnotherFileUnderTheWrittenNameIsAsked)
     const struct {
         const char* kind;
         QString answer;
-        int reply;
+        MsgResult reply;
         bool replaced;
     } cases[] = {
-        {"capitals, cancelled", dir.filePath("MYRANDOM.krs"), Msg::Cancel, false},
-        {"no extension, cancelled", dir.filePath("myrandom"), Msg::Cancel, false},
-        {"capitals, agreed", dir.filePath("MyRandom.KRS"), Msg::OK, true},
+        {"capitals, cancelled", dir.filePath("MYRANDOM.krs"), MsgResult::Cancel, false},
+        {"no extension, cancelled", dir.filePath("myrandom"), MsgResult::Cancel, false},
+        {"capitals, agreed", dir.filePath("MyRandom.KRS"), MsgResult::Ok, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -81,7 +81,7 @@ TEST_F(SaveTest, ReplacingAnotherFileUnderTheWrittenNameIsAsked)
         ms2(f, c.answer);
         ASSERT_EQ(platform->messages.size(), 1u);
         EXPECT_EQ(platform->messages[0].text, "The file 'myrandom.krs' already exists. Replace it?");
-        EXPECT_EQ(platform->messages[0].flags, Msg::OKCancel);
+        EXPECT_EQ(platform->messages[0].flags, MsgFlags::OkCancel);
         EXPECT_EQ(bytes(other) == "another game", !c.replaced);
         EXPECT_EQ(peer(f).savePath(), c.replaced ? other : QString());
     }

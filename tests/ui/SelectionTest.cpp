@@ -137,11 +137,11 @@ TEST_F(SelectionTest, ScreenTooSmallAsksAndAbortKeepsTheDialog)
 {
     kros_run& d = open();
     platform->screens = {QSizeF(100, 100)};
-    platform->answers = {Msg::Abort};
+    platform->answers = {MsgResult::Abort};
     d.me1->setText("3");
     d.Command1_Click();
     ASSERT_EQ(platform->messages.size(), 1u);
-    EXPECT_EQ(platform->messages[0].flags, Msg::AbortRetryIgnore);
+    EXPECT_EQ(platform->messages[0].flags, MsgFlags::AbortRetryIgnore);
     EXPECT_TRUE(d.LoadAborted);
     EXPECT_EQ(app->mainWindow(), nullptr);
     EXPECT_TRUE(d.isVisible());

@@ -162,7 +162,7 @@ TEST_F(ShellTest, ColourPuzzleNoticeWithHelpAtContext1200)
     const auto& msg = platform->messages[0];
     EXPECT_EQ(msg.text, "Цветная головоломка!");
     EXPECT_EQ(msg.title, "Цветная головоломка");
-    EXPECT_EQ(msg.flags, 1048576 + 16384 + 64);
+    EXPECT_EQ(static_cast<int>(msg.flags), 1048576 + 16384 + 64);
     EXPECT_EQ(msg.helpFile, app->programFile("vemora-engl.hlp"));
     EXPECT_EQ(msg.context, 1200);
     EXPECT_TRUE(peer(f).panel().paletteLabel(0)->isVisible());

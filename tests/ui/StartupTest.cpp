@@ -151,7 +151,7 @@ TEST_F(StartupTest, DamagedCollectionShowsTheRussianMessageAndEnds)
     EXPECT_EQ(platform->messages[0].text, "  Повреждён файл 'Vemora.dat'. Загрузка головоломки невозможна. \n"
                                           "Программа будет закрыта. Восстановите файл и попробуйте ещё раз.");
     EXPECT_EQ(platform->messages[0].title, "Vemora");
-    EXPECT_EQ(platform->messages[0].flags, 0);
+    EXPECT_EQ(platform->messages[0].flags, MsgFlags::OkOnly);
     EXPECT_TRUE(platform->ended);
     EXPECT_EQ(app->mainWindow(), nullptr);
 }

@@ -189,7 +189,8 @@ void UiTest::loadPicture(int number, const Picture& picture, int language)
     m.MaxRowClues = 1;
     m.MaxColClues = 1;
     DimData(m, [this](const Message& said) {
-        platform->MsgBox(nullptr, QString::fromStdString(messageText(said, m.Language)), 0, {}, {}, 0);
+        platform->MsgBox(nullptr, QString::fromStdString(messageText(said, m.Language)), MsgFlags::OkOnly, {},
+                         {}, 0);
     });
     m.Board.reset(m.RowCount, m.ColCount, Cell::Untouched);
 }
