@@ -143,7 +143,7 @@ const std::vector<Form1::MenuEntry>& Form1::menuEntries()
         return e;
     };
     const auto call = [](void (Form1::*handler)()) { return [handler](Form1& f) { (f.*handler)(); }; };
-    const auto pdf = [](int mode) { return [mode](Form1& f) { f.savePdf(mode); }; };
+    const auto pdf = [](PrintMode mode) { return [mode](Form1& f) { f.savePdf(mode); }; };
     const auto keeps = [](E e, std::function<QString()> caption) {
         e.fixed = std::move(caption);
         return e;
@@ -167,9 +167,9 @@ const std::vector<Form1::MenuEntry>& Form1::menuEntries()
         item(&M::printfr, Text::MenuPrintSolved, {}, call(&Form1::printfr_Click), false),
         kind(E::Separator),
         menu(&M::pdf, Text::MenuSavePdf),
-        item(&M::pdfBlank, Text::MenuPrintPure, {}, pdf(PrintModes::Blank)),
-        item(&M::pdfCurrent, Text::MenuPrintCurrent, {}, pdf(PrintModes::Current)),
-        item(&M::pdfSolved, Text::MenuPrintSolved, {}, pdf(PrintModes::Solved), false),
+        item(&M::pdfBlank, Text::MenuPrintPure, {}, pdf(PrintMode::Blank)),
+        item(&M::pdfCurrent, Text::MenuPrintCurrent, {}, pdf(PrintMode::Current)),
+        item(&M::pdfSolved, Text::MenuPrintSolved, {}, pdf(PrintMode::Solved), false),
         kind(E::End),
         kind(E::End),
         kind(E::Separator),
@@ -903,7 +903,7 @@ void Form1::enableSolvedPrinting(bool on)
     menu_.pdfSolved->setEnabled(on);
 }
 
-void Form1::printCommand(int PrintMode)
+void Form1::printCommand(PrintMode PrintMode)
 {
     Platform& platform = app_.platform();
     if (platform.MsgBox(this, fixedText(Text::PrintQuestion), MsgFlags::OkCancel) != MsgResult::Ok)
@@ -916,7 +916,7 @@ void Form1::printCommand(int PrintMode)
         platform.MsgBox(this, fixedText(Text::PrintFailed), MsgFlags::OkOnly);
 }
 
-void Form1::savePdf(int PrintMode)
+void Form1::savePdf(PrintMode PrintMode)
 {
     App& app = app_;
     const Module1& m = app.state();

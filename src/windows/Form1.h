@@ -132,11 +132,11 @@ private:
     void mLengGerm_Click() { chooseLanguage(5); }
     void mld_Click();
     // Printing on the default printer after a confirmation: blank, with the marks, solved.
-    void printf_Click() { printCommand(PrintModes::Blank); }
-    void printft_Click() { printCommand(PrintModes::Current); }
-    void printfr_Click() { printCommand(PrintModes::Solved); }
+    void printf_Click() { printCommand(PrintMode::Blank); }
+    void printft_Click() { printCommand(PrintMode::Current); }
+    void printfr_Click() { printCommand(PrintMode::Solved); }
     // The same page into a PDF file the player names.
-    void savePdf(int PrintMode);
+    void savePdf(PrintMode PrintMode);
     // The about box, in Russian, Ukrainian and English; French and German have none.
     void mh2_Click();
     // The board's zoom in percent (0: fit to the screen), kept in the settings; the window follows.
@@ -213,7 +213,7 @@ private:
     void checkZoomItem();
     // Lets the desktop show the window before anything hides it again.
     void waitUntilShown();
-    void printCommand(int PrintMode);
+    void printCommand(PrintMode PrintMode);
     // Enables printing the solved picture, on paper and as a PDF.
     void enableSolvedPrinting(bool on);
     // Unit of the clock label's size and the space the board needs, in units.
