@@ -125,12 +125,12 @@ void printfor::watermark(int N)
     canvas_.setFontSize(30);
     // The page's watermark is Russian whatever the player's language.
     if (N == 1) {
-        const CreditTexts& t = *creditTexts(1);
+        const CreditTexts& t = *creditTexts(Language::Russian);
         printAt(canvas_, 117, 79, t.production);
         printAt(canvas_, 124, 154, t.surname);
         printAt(canvas_, 184, 229, t.firstName);
     } else if (N != 2 && C > 18 && R > 8) {
-        const AdvertTexts& t = *advertTexts(1);
+        const AdvertTexts& t = *advertTexts(Language::Russian);
         const int a = (C - 18) / 2;
         const int b = (R - 8) / 2 + 3;
         printAt(canvas_, Pitch * a + Origin, Pitch * b - 26, t.line1);

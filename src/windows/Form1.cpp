@@ -148,7 +148,9 @@ const std::vector<Form1::MenuEntry>& Form1::menuEntries()
         e.fixed = std::move(caption);
         return e;
     };
-    const auto ownName = [](int language) { return [language] { return languageItemCaption(language); }; };
+    const auto ownName = [](Language language) {
+        return [language] { return languageItemCaption(language); };
+    };
     const auto web = [](E e) {
         e.shown = [] { return !makerWebAddress().isEmpty(); };
         return e;
@@ -196,11 +198,16 @@ const std::vector<Form1::MenuEntry>& Form1::menuEntries()
         kind(E::Separator),
         menu(&M::mnleng, Text::MenuLanguage),
         // The five languages keep their captions in every language.
-        keeps(item(&M::mnlengrus, std::nullopt, {}, call(&Form1::mnlengrus_Click)), ownName(1)),
-        keeps(item(&M::mnlengukr, std::nullopt, {}, call(&Form1::mnlengukr_Click)), ownName(2)),
-        keeps(item(&M::mnlengengl, std::nullopt, {}, call(&Form1::mnlengengl_Click)), ownName(3)),
-        keeps(item(&M::mLengFran, std::nullopt, {}, call(&Form1::mLengFran_Click)), ownName(4)),
-        keeps(item(&M::mLengGerm, std::nullopt, {}, call(&Form1::mLengGerm_Click)), ownName(5)),
+        keeps(item(&M::mnlengrus, std::nullopt, {}, call(&Form1::mnlengrus_Click)),
+              ownName(Language::Russian)),
+        keeps(item(&M::mnlengukr, std::nullopt, {}, call(&Form1::mnlengukr_Click)),
+              ownName(Language::Ukrainian)),
+        keeps(item(&M::mnlengengl, std::nullopt, {}, call(&Form1::mnlengengl_Click)),
+              ownName(Language::English)),
+        keeps(item(&M::mLengFran, std::nullopt, {}, call(&Form1::mLengFran_Click)),
+              ownName(Language::French)),
+        keeps(item(&M::mLengGerm, std::nullopt, {}, call(&Form1::mLengGerm_Click)),
+              ownName(Language::German)),
         kind(E::Separator),
         check(&M::mld, Text::MenuStartDialog, call(&Form1::mld_Click)),
         kind(E::End),
@@ -223,7 +230,7 @@ const std::vector<Form1::MenuEntry>& Form1::menuEntries()
 QString Form1::builtCaption(const MenuEntry& e)
 {
     if (e.text)
-        return uiText(*e.text, 1);
+        return uiText(*e.text, Language::Russian);
     return e.fixed ? e.fixed() : QString();
 }
 
@@ -636,11 +643,11 @@ void Form1::minet_Click()
         app_.platform().openUrl(makerWebAddress());
 }
 
-void Form1::chooseLanguage(int language)
+void Form1::chooseLanguage(Language language)
 {
     Module1& m = app_.state();
     vemora::chooseLanguage(m, language);
-    app_.platform().settings().writeNumber(Keys::Leng, language);
+    app_.platform().settings().writeLanguage(language);
     app_.applicationHelpFile = app_.programFile(menuHelpFile(language));
     LengForm1();
 }
@@ -789,7 +796,7 @@ void Form1::closeEvent(QCloseEvent* event)
     // A random puzzle has no number: the number offered next time stays the last real one.
     if (!isRandomPuzzle(m))
         settings.SaveSetting(Keys::NumberKros, puzzleDigits(m.PuzzleId));
-    settings.writeNumber(Keys::Leng, m.Language);
+    settings.writeLanguage(m.Language);
     settings.writeTruth(Keys::XyAbsolute, menu_.mxya->isChecked());
     settings.writeTruth(Keys::XyRelative, menu_.mxyo->isChecked());
     FlagExit = true;
@@ -966,8 +973,9 @@ void Form1::savePdf(PrintMode PrintMode)
 
 void Form1::mh2_Click()
 {
-    const int language = app_.state().Language;
-    if (language >= 1 && language <= 3)
+    // The about box has words in these three only.
+    const Language language = app_.state().Language;
+    if (language == Language::Russian || language == Language::Ukrainian || language == Language::English)
         app_.showAboutBox();
 }
 

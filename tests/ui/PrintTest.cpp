@@ -385,18 +385,21 @@ TEST_F(PrintTest, APdfPageIsWrittenWholeOrNotAtAll)
 TEST_F(PrintTest, TheAboutBoxSpeaksThreeLanguagesAndNamesTheAuthorOfPuzzleOne)
 {
     struct Case {
-        int language, number;
+        Language language;
+        int number;
         QString caption, version, author;
     } cases[] = {
-        {1, 1, "О программе Vemora", "Версия " VEMORA_VERSION,
+        {Language::Russian, 1, "О программе Vemora", "Версия " VEMORA_VERSION,
          "Текущую головоломку придумала команда Вемора"},
-        {2, 4, "Про програму Vemora", "Версия " VEMORA_VERSION, "Цю головоломку вигадав НЕВІДОМИЙ"},
-        {3, 9, "About Vemora", "Version " VEMORA_VERSION, "This crossword puzzle has thought up - Unknown"},
-        {4, 1, "", "", ""},
-        {5, 1, "", "", ""},
+        {Language::Ukrainian, 4, "Про програму Vemora", "Версия " VEMORA_VERSION,
+         "Цю головоломку вигадав НЕВІДОМИЙ"},
+        {Language::English, 9, "About Vemora", "Version " VEMORA_VERSION,
+         "This crossword puzzle has thought up - Unknown"},
+        {Language::French, 1, "", "", ""},
+        {Language::German, 1, "", "", ""},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.language);
+        SCOPED_TRACE(languageNumber(k.language));
         Form1& f = showBoard(k.number, picture(5, 5, 2), k.language);
         peer(f).menu().mh2->trigger();
         frmAbout* about = peer(*app).aboutBox();

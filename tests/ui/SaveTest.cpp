@@ -162,14 +162,17 @@ TEST_F(SaveTest, OnlyTheFileNameIsLowerCasedAndTheCaptionFollowsTheLanguage)
     ASSERT_TRUE(QDir(dir.path()).mkdir("Puzzles"));
     const QString chosen = dir.filePath("Puzzles/My.KRS");
     struct Case {
-        int language;
+        Language language;
         const char* caption;
     };
-    const Case cases[] = {{1, " Vemora my.krs"}, {2, " Vemora my.krs"}, {3, " Vemora my.krs"},
-                          {4, "Vemoramy.krs"},   {5, "Vemoramy.krs"},   {0, "Vemora"}};
+    const Case cases[] = {
+        {Language::Russian, " Vemora my.krs"}, {Language::Ukrainian, " Vemora my.krs"},
+        {Language::English, " Vemora my.krs"}, {Language::French, "Vemoramy.krs"},
+        {Language::German, "Vemoramy.krs"},    {Language::None, "Vemora"},
+    };
     setCollection({Ring});
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.language);
+        SCOPED_TRACE(languageNumber(k.language));
         Form1& f = showBoard(1, Ring, k.language);
         save(f, chosen);
         EXPECT_EQ(peer(f).savePath(), dir.filePath("Puzzles/my.krs"));

@@ -198,7 +198,7 @@ TEST_F(SelectionTest, ForeignSaveOrFolderKeepsTheGameOnTheBoard)
 TEST_F(SelectionTest, LoadingWindowTextsAndBar)
 {
     makeApp();
-    m.Language = 2;
+    m.Language = Language::Ukrainian;
     Form2* f2 = app->loadLoadingWindow();
     EXPECT_EQ(f2->windowTitle(), "Завантаження");
     EXPECT_EQ(f2->Label1->text(), " Зачекайте! Завантаження...");

@@ -65,7 +65,7 @@ TEST_F(StartupTest, LanguageDialogSwitchedOffOpensSelectionInStoredLanguage)
     kros_run* d = app->selection();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
-    EXPECT_EQ(m.Language, 5);
+    EXPECT_EQ(m.Language, Language::German);
     EXPECT_EQ(d->Command1->text(), QString("J") + QChar(0x0410));
     EXPECT_EQ(d->me1->text(), "2");
     EXPECT_EQ(d->UD1->value(), 2);
@@ -95,7 +95,7 @@ TEST_F(StartupTest, FileOnCommandLineOpensItWithoutTheDialogAndInTheStoredLangua
     ASSERT_NE(f1, nullptr);
     EXPECT_EQ(app->selection(), nullptr);
     EXPECT_EQ(m.PuzzleId, "tolv2");
-    EXPECT_EQ(m.Language, 1);
+    EXPECT_EQ(m.Language, Language::Russian);
     EXPECT_EQ(f1->windowTitle(), "Vemora №2");
     EXPECT_EQ(m.Board(1, 1), Cell::Black);
     EXPECT_EQ(m.Board(2, 3), Cell::Blank);
@@ -163,7 +163,7 @@ TEST_F(StartupTest, SettingsDefaultsAndTheWritesOfAClosing)
     kros_run* d = app->selection();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->me1->text(), "1");
-    EXPECT_EQ(m.Language, 3);
+    EXPECT_EQ(m.Language, Language::English);
     d->Command1_Click();
     Form1* f1 = app->mainWindow();
     ASSERT_NE(f1, nullptr);
