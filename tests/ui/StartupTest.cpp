@@ -186,6 +186,35 @@ TEST_F(StartupTest, SettingsDefaultsAndTheWritesOfAClosing)
     EXPECT_TRUE(platform->quitRequested);
 }
 
+TEST_F(StartupTest, AStoredLanguageNumberIsPlayedAndWrittenBackAsItWasRead)
+{
+    // Only a missing or unreadable number becomes English; any other stays, kept to its low byte.
+    struct Case {
+        const char* stored;
+        Language played;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"4", Language::French, "4"},          {"9", languageFromNumber(9), "9"}, {"0", Language::None, "0"},
+        {"300", languageFromNumber(44), "44"}, {"abc", Language::English, "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        store->SaveSetting("LengDialog", "0");
+        store->SaveSetting("leng", c.stored);
+        makeApp().start();
+        ASSERT_NE(app->selection(), nullptr);
+        app->selection()->Command1_Click();
+        Form1* f1 = app->mainWindow();
+        ASSERT_NE(f1, nullptr);
+        EXPECT_EQ(m.Language, c.played);
+        f1->close();
+        processEvents();
+        EXPECT_EQ(setting("leng"), c.written);
+        app.reset();
+    }
+}
+
 TEST_F(StartupTest, ExitWritesNothingButLanguageChoicesAreAlreadyStored)
 {
     store->SaveSetting("LengDialog", "0");
