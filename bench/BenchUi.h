@@ -23,7 +23,7 @@ inline QApplication& application(const char*)
 // an untouched board.
 inline void loadBanded(Module1& m, int rows, int cols, int runs)
 {
-    m.Language = 3;
+    m.Language = Language::English;
     m.PuzzleId = "tolv7";
     m.RowCount = int16_t(rows);
     m.ColCount = int16_t(cols);

@@ -56,7 +56,7 @@ void BM_Hint_40x50(benchmark::State& state)
     }
     for (auto _ : state) {
         const solver::Hint hint = solver::findHint(clues, picture, board);
-        benchmark::DoNotOptimize(hintText(hint, 3));
+        benchmark::DoNotOptimize(hintText(hint, Language::English));
     }
     state.SetLabel(std::to_string(marked) + " of 2000 cells marked");
 }

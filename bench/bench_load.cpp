@@ -47,7 +47,7 @@ void BM_OpenDataLast(benchmark::State& state)
     ctx.screen.measure = [] { return vemora::ScreenTwips{1e9, 1e9}; };
     ctx.screen.ask = [](const vemora::Message&) { return vemora::ScreenAnswer::Ignore; };
     vemora::Module1 m;
-    m.Language = 3;
+    m.Language = vemora::Language::English;
     for (auto _ : state) {
         const vemora::LoadResult result = vemora::OpenData(m, "999", ctx);
         if (!result.ok())

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     vemora::countPuzzles(path);
     vemora::Module1 m;
-    m.Language = 3;
+    m.Language = vemora::Language::English;
     const std::string number = std::to_string(data[0] % 8);
     if (vemora::OpenData(m, number, ctx).ok()) {
         if (m.Solution.rows() != m.RowCount || m.Board.cols() != m.ColCount)

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ctx.report = [](const vemora::Message&) {};
 
     vemora::Module1 m;
-    m.Language = 1;
+    m.Language = vemora::Language::Russian;
     std::string number;
     if (vemora::LoadFileSub(m, file, ctx, &number).ok()) {
         if (m.Board.rows() != m.RowCount || m.Board.cols() != m.ColCount || number.empty())

@@ -38,7 +38,7 @@ void RekTexts(Board& board)
     const Module1& m = board.state();
     const int R = m.RowCount;
     const int C = m.ColCount;
-    const int L = m.Language;
+    const Language L = m.Language;
 
     // The watermark stays inside the box just cleared: never over a clue, a ruler or the clock.
     canvas.setTextClip(25, 25, C * 15 + 27, R * 15 + 27);
@@ -65,7 +65,7 @@ void RekTexts(Board& board)
                 {42, 64, 192, 124, 154}, {61, 64, 192, 124, 154}, {81, 79, 0, 0, 124},
                 {85, 64, 197, 124, 154}, {152, 64, 80, 124, 154},
             };
-            const Places& p = places[L - 1];
+            const Places& p = places[languageNumber(L) - 1];
             canvas.setFontName("arial");
             canvas.setFontBold(true);
             canvas.setFontItalic(false);
@@ -80,7 +80,7 @@ void RekTexts(Board& board)
         canvas.setFontBold(false);
     } else if (C > 18 && R > 8) {
         if (const AdvertTexts* t = advertTexts(L)) {
-            const AdvertTexts& ru = *advertTexts(1);
+            const AdvertTexts& ru = *advertTexts(Language::Russian);
             const int V = (R - 8) / 2 + 3;
             canvas.setFontName("times new roman");
             canvas.setFontBold(false);

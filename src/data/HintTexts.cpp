@@ -30,7 +30,7 @@ struct Words {
     const char *wrongMark, *crossing, *stalled, *solved;
 };
 
-Colours colours(const std::array<Text, 6>& ids, int language)
+Colours colours(const std::array<Text, 6>& ids, Language language)
 {
     Colours out{};
     for (size_t i = 0; i < ids.size(); ++i)
@@ -38,7 +38,7 @@ Colours colours(const std::array<Text, 6>& ids, int language)
     return out;
 }
 
-Words wordsFor(int language)
+Words wordsFor(Language language)
 {
     const auto t = [language](Text id) { return textOf(id, language); };
     return {
@@ -168,7 +168,7 @@ std::string cellRanges(const std::vector<int>& positions)
     return out;
 }
 
-std::string hintText(const Hint& hint, int language)
+std::string hintText(const Hint& hint, Language language)
 {
     const Words w = wordsFor(language);
     const std::string row = std::to_string(hint.at.row), col = std::to_string(hint.at.col);

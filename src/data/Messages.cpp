@@ -12,7 +12,7 @@ namespace vemora {
 namespace {
 
 // The catalogue's text of `id`; None, and an id past the enumeration, show none.
-const char* textFor(MessageId id, int language)
+const char* textFor(MessageId id, Language language)
 {
     switch (id) {
     case MessageId::None:
@@ -81,13 +81,13 @@ std::string substituteArguments(const char* text, const std::vector<std::string>
     return out;
 }
 
-std::string messageText(const Message& message, int language)
+std::string messageText(const Message& message, Language language)
 {
     const char* text = textFor(message.id, language);
     return text ? substituteArguments(text, message.args) : std::string();
 }
 
-bool hasText(const Message& message, int language)
+bool hasText(const Message& message, Language language)
 {
     const char* text = textFor(message.id, language);
     return text != nullptr && *text != '\0';

@@ -1181,7 +1181,7 @@ static_assert(wellFormed(), "the catalogue lists every Text once, in the order o
 
 } // namespace
 
-const char* textOf(Text id, int language)
+const char* textOf(Text id, Language language)
 {
     const auto index = static_cast<size_t>(id);
     if (index >= std::size(Catalogue))
@@ -1190,16 +1190,18 @@ const char* textOf(Text id, int language)
     if (e.shown == Shown::RussianEverywhere)
         return e.ru;
     switch (language) {
-    case 1:
+    case Language::Russian:
         return e.ru;
-    case 2:
+    case Language::Ukrainian:
         return e.uk;
-    case 3:
+    case Language::English:
         return e.en;
-    case 4:
+    case Language::French:
         return e.fr;
-    case 5:
+    case Language::German:
         return e.de;
+    case Language::None:
+        break;
     }
     switch (e.elsewhere) {
     case Elsewhere::English:

@@ -5,14 +5,9 @@
 
 #include <span>
 
-namespace vemora {
+#include "state/Language.h"
 
-// The interface languages: 1 Russian, 2 Ukrainian, 3 English, 4 French, 5 German.
-inline constexpr int LanguageCount = 5;
-constexpr bool isLanguage(int language)
-{
-    return language >= 1 && language <= LanguageCount;
-}
+namespace vemora {
 
 enum class Text {
     // The language dialog (Form4) and the Language menu.
@@ -258,7 +253,7 @@ struct TextEntry {
 };
 
 // The words of `id` in `language`, by the entry's marks; nullptr when that language has none.
-const char* textOf(Text id, int language);
+const char* textOf(Text id, Language language);
 
 // The whole catalogue, in the order of Text.
 std::span<const TextEntry> textCatalogue();

@@ -205,7 +205,7 @@ void Form3::reportDamaged()
 {
     // Loaded hidden to compare a new time, the window speaks over the main window.
     app_.platform().MsgBox(isVisible() ? static_cast<QWidget*>(this) : app_.mainWindowWidget(),
-                           fixedText(Text::ResultsDamaged), Msg::OKOnly);
+                           fixedText(Text::ResultsDamaged), MsgFlags::OkOnly);
     app_.unloadResultsWindow();
 }
 

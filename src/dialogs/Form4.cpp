@@ -58,7 +58,7 @@ void Form4::Form_Load()
         handOver(app_);
         return;
     }
-    chooseLanguage(app_.state(), s.readNumber(Keys::Leng, 3));
+    chooseLanguage(app_.state(), s.readLanguage());
     const Form4Texts& t = form4Texts(app_.state().Language);
     setWindowTitle(t.caption);
     Check1->setText(t.check);
@@ -68,8 +68,8 @@ void Form4::Form_Load()
 
 void Form4::Command1_MouseMove(int index)
 {
-    const int language = flagLanguage(index);
-    app_.platform().settings().writeNumber(Keys::Leng, language);
+    const Language language = flagLanguage(index);
+    app_.platform().settings().writeLanguage(language);
     setWindowTitle(form4Texts(language).caption);
     Form_Load();
 }

@@ -95,7 +95,7 @@ void GameFlow::showHelp(const QString& file, int context, QWidget* parent)
     QWidget* speaker = messageParent(parent);
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
         const QString name = file.isEmpty() ? programFile(menuHelpFile(m_.Language)) : file;
-        platform_.MsgBox(speaker, missingHelpText(m_.Language, name), Msg::OKOnly);
+        platform_.MsgBox(speaker, missingHelpText(m_.Language, name), MsgFlags::OkOnly);
         return;
     }
     platform_.showHelp(file, context);
@@ -173,18 +173,18 @@ LoadContext GameFlow::loadContext(QWidget* parent)
         return ScreenTwips{s.width(), s.height()};
     };
     ctx.screen.ask = [this, speaker](const Message& message) {
-        switch (
-            platform_.MsgBox(speaker, fromUtf8(messageText(message, m_.Language)), Msg::AbortRetryIgnore)) {
-        case Msg::Retry:
+        switch (platform_.MsgBox(speaker, fromUtf8(messageText(message, m_.Language)),
+                                 MsgFlags::AbortRetryIgnore)) {
+        case MsgResult::Retry:
             return ScreenAnswer::Retry;
-        case Msg::Ignore:
+        case MsgResult::Ignore:
             return ScreenAnswer::Ignore;
         default:
             return ScreenAnswer::Abort;
         }
     };
     ctx.report = [this, speaker](const Message& message) {
-        platform_.MsgBox(speaker, fromUtf8(messageText(message, m_.Language)), Msg::OKOnly);
+        platform_.MsgBox(speaker, fromUtf8(messageText(message, m_.Language)), MsgFlags::OkOnly);
     };
     return ctx;
 }
@@ -218,7 +218,7 @@ void GameFlow::reportLoadFailure(const LoadResult& result, QWidget* parent)
         return;
     case LoadStatus::Damaged:
         platform_.MsgBox(speaker, fromUtf8(messageText({MessageId::DamagedCollection}, m_.Language)),
-                         Msg::OKOnly);
+                         MsgFlags::OkOnly);
         endProgram(1);
         return;
     case LoadStatus::Missing:
@@ -227,7 +227,7 @@ void GameFlow::reportLoadFailure(const LoadResult& result, QWidget* parent)
                              fromUtf8(messageText({MessageId::CollectionMissing,
                                                    {programFile(CollectionFileName).toStdString()}},
                                                   m_.Language)),
-                             Msg::OKOnly);
+                             MsgFlags::OkOnly);
             endProgram(1);
             return;
         }
@@ -238,7 +238,7 @@ void GameFlow::reportLoadFailure(const LoadResult& result, QWidget* parent)
             fromUtf8(messageText(result.message.empty() ? Message(MessageId::PuzzleFileUnreadable)
                                                         : result.message,
                                  m_.Language)),
-            Msg::OKOnly);
+            MsgFlags::OkOnly);
         return;
     }
 }

@@ -86,7 +86,7 @@ void Par1::cmdOK_Click()
     case EntryCheck::Empty:
         return;
     case EntryCheck::Forbidden:
-        app_.platform().MsgBox(this, fixedText(Text::ForbiddenCharacters), Msg::OKOnly);
+        app_.platform().MsgBox(this, fixedText(Text::ForbiddenCharacters), MsgFlags::OkOnly);
         return;
     case EntryCheck::Ok:
         break;
@@ -103,11 +103,11 @@ void Par1::cmdOK_Click()
     time.seconds = m.SolveSeconds;
     time.elapsed = m.SolveMinutes * 60.0 + m.SolveSeconds;
     const RecordOutcome outcome = results->session().record(name, password, time, [this] {
-        return app_.platform().MsgBox(this, fixedText(Text::NameExists), Msg::OKCancel) == Msg::OK;
+        return app_.platform().MsgBox(this, fixedText(Text::NameExists), MsgFlags::OkCancel) == MsgResult::Ok;
     });
     switch (outcome) {
     case RecordOutcome::WrongPassword:
-        app_.platform().MsgBox(this, fixedText(Text::WrongPassword), Msg::OKOnly);
+        app_.platform().MsgBox(this, fixedText(Text::WrongPassword), MsgFlags::OkOnly);
         txtPassword->setFocus();
         txtPassword->home(false);
         txtPassword->end(true);
@@ -118,13 +118,13 @@ void Par1::cmdOK_Click()
         return;
     case RecordOutcome::NoLongerEnters:
         // Another copy of the game filled the table with faster times while the name was typed.
-        app_.platform().MsgBox(this, solvedInText(m.SolveMinutes, m.SolveSeconds), Msg::OKOnly);
+        app_.platform().MsgBox(this, solvedInText(m.SolveMinutes, m.SolveSeconds), MsgFlags::OkOnly);
         returnToMainWindow();
         return;
     case RecordOutcome::HashFailed:
         // Nothing recorded; the dialog stays, so the player may try again.
         app_.platform().MsgBox(this, fromUtf8(messageText({MessageId::PasswordNotStored}, m.Language)),
-                               Msg::OKOnly);
+                               MsgFlags::OkOnly);
         return;
     case RecordOutcome::Damaged:
         // The line was damaged meanwhile: told as on loading; the results window closes.
@@ -135,7 +135,7 @@ void Par1::cmdOK_Click()
     case RecordOutcome::WriteFailed:
         // The file keeps its old table; the player may try again.
         app_.platform().MsgBox(this, fromUtf8(messageText(results->session().failure(), m.Language)),
-                               Msg::OKOnly);
+                               MsgFlags::OkOnly);
         return;
     case RecordOutcome::Recorded:
         break;

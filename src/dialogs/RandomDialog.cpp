@@ -33,7 +33,7 @@ int storedNumber(const SettingsStore& settings, const QString& key, int def, int
 
 } // namespace
 
-RandomDialog::RandomDialog(QWidget* parent, SettingsStore& settings, int language)
+RandomDialog::RandomDialog(QWidget* parent, SettingsStore& settings, Language language)
     : QDialog(parent), settings_(settings)
 {
     const PlayAidTexts& t = playAidTexts(language);

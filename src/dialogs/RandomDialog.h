@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "solver/Generator.h"
+#include "state/Language.h"
 
 class QLineEdit;
 class QPushButton;
@@ -20,7 +21,7 @@ class RandomDialog : public QDialog {
     Q_OBJECT
 public:
     // Texts in `language`; the last choice comes from `settings`, which also keeps the next one.
-    RandomDialog(QWidget* parent, SettingsStore& settings, int language);
+    RandomDialog(QWidget* parent, SettingsStore& settings, Language language);
 
     // The choice as the generator takes it.
     solver::GeneratorOptions choice() const;

@@ -101,7 +101,7 @@ void frmAbout::StartSysInfo()
         return GetKeyValue(KeyRoot::LocalMachine, key, value, out);
     };
     if (!startSystemInformation(app_.platform(), registry))
-        app_.platform().MsgBox(this, fixedText(Text::SysInfoUnavailable), Msg::OKOnly);
+        app_.platform().MsgBox(this, fixedText(Text::SysInfoUnavailable), MsgFlags::OkOnly);
 }
 
 bool startSystemInformation(Platform& platform, const RegistryReader& registry)

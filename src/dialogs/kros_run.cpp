@@ -120,7 +120,7 @@ bool kros_run::Form_Load()
         hide();
         // The language is read here too, so a puzzle opened from the command line still speaks
         // the player's language.
-        chooseLanguage(m, settings.readNumber(Keys::Leng, 3));
+        chooseLanguage(m, settings.readLanguage());
         if (const KrosRunTexts* t = krosRunTexts(m.Language)) {
             app_.applicationHelpFile = app_.programFile(t->helpFile);
             setHelpFile(m, app_.applicationHelpFile.toStdString());
@@ -154,7 +154,7 @@ bool kros_run::Form_Load()
     me1->setText(number);
     if (!boxNumber(n) || number.size() > 3)
         number = "1";
-    chooseLanguage(m, settings.readNumber(Keys::Leng, 3));
+    chooseLanguage(m, settings.readLanguage());
     UD1->setRange(1, m.PuzzleCount);
     writingSpin_ = true;
     UD1->setValue(number.toInt());
@@ -233,7 +233,7 @@ void kros_run::Command1_Click()
     }
     if (isLanguage(m.Language))
         app_.platform().MsgBox(this, outOfRangeText(m.Language) + QString::number(m.PuzzleCount),
-                               Msg::OKOnly);
+                               MsgFlags::OkOnly);
 }
 
 void kros_run::Command2_Click()

@@ -60,7 +60,7 @@ ClueColours clueColours(uint8_t runCode)
 }
 } // namespace
 
-printfor::printfor(const Module1& m, const Canvas& board, int mode, qreal pixelsPerUnit)
+printfor::printfor(const Module1& m, const Canvas& board, vemora::PrintMode mode, qreal pixelsPerUnit)
     : m_(m), board_(board), PrintMode(mode), pixelsPerUnit_(pixelsPerUnit)
 {
     canvas_.setBackColor(Colors::White);
@@ -68,7 +68,7 @@ printfor::printfor(const Module1& m, const Canvas& board, int mode, qreal pixels
     canvas_.setFontSize(9);
 }
 
-QImage printPage(const Module1& m, const Canvas& board, int PrintMode, qreal pixelsPerUnit)
+QImage printPage(const Module1& m, const Canvas& board, PrintMode PrintMode, qreal pixelsPerUnit)
 {
     printfor page(m, board, PrintMode, pixelsPerUnit);
     if (!page.Form_Load())
@@ -125,12 +125,12 @@ void printfor::watermark(int N)
     canvas_.setFontSize(30);
     // The page's watermark is Russian whatever the player's language.
     if (N == 1) {
-        const CreditTexts& t = *creditTexts(1);
+        const CreditTexts& t = *creditTexts(Language::Russian);
         printAt(canvas_, 117, 79, t.production);
         printAt(canvas_, 124, 154, t.surname);
         printAt(canvas_, 184, 229, t.firstName);
     } else if (N != 2 && C > 18 && R > 8) {
-        const AdvertTexts& t = *advertTexts(1);
+        const AdvertTexts& t = *advertTexts(Language::Russian);
         const int a = (C - 18) / 2;
         const int b = (R - 8) / 2 + 3;
         printAt(canvas_, Pitch * a + Origin, Pitch * b - 26, t.line1);
@@ -214,7 +214,7 @@ bool printfor::inkAt(int i, int j, Color& ink) const
 
 void printfor::solvedPicture()
 {
-    if (PrintMode != PrintModes::Solved)
+    if (PrintMode != PrintMode::Solved)
         return;
     for (int i = 0; i < m_.ColCount; ++i)
         for (int j = 0; j < m_.RowCount; ++j) {
@@ -227,7 +227,7 @@ void printfor::solvedPicture()
 
 void printfor::marks()
 {
-    if (PrintMode != PrintModes::Current)
+    if (PrintMode != PrintMode::Current)
         return;
     for (int i = 0; i < m_.ColCount; ++i)
         for (int j = 0; j < m_.RowCount; ++j) {

@@ -1,6 +1,6 @@
 // The printed page of the current puzzle: the grid with thick lines every fifth line, the clue
-// numbers in outlined cells, the title, a watermark on some puzzles, and in mode 2 the player's
-// marks or in mode 3 the solved picture, both read back from the board's image. A colour
+// numbers in outlined cells, the title, a watermark on some puzzles, and for the Current mode the
+// player's marks or for the Solved mode the picture, both read back from the board's image. A colour
 // puzzle's page is in colour, so it can be solved on paper: its clues in the board's clue colours
 // and its marks and picture in their own.
 #pragma once
@@ -11,18 +11,18 @@
 namespace vemora {
 
 // What a print command puts on the page.
-namespace PrintModes {
-inline constexpr int Blank = 1;   // grid and clues
-inline constexpr int Current = 2; // and the marks as they stand: boxes of their colour, crosses for blanks
-inline constexpr int Solved = 3;  // and every cell of the picture filled in its colour
-} // namespace PrintModes
+enum class PrintMode {
+    Blank = 1,   // grid and clues
+    Current = 2, // and the marks as they stand: boxes of their colour, crosses for blanks
+    Solved = 3,  // and every cell of the picture filled in its colour
+};
 
 class printfor {
 public:
-    // `board` is the main window's image, read back for modes 2 and 3. The page is drawn at
+    // `board` is the main window's image, read back for Current and Solved. The page is drawn at
     // `pixelsPerUnit` device pixels per page unit, so a printer gets lines and digits at its
-    // own resolution.
-    printfor(const Module1& m, const Canvas& board, int PrintMode, qreal pixelsPerUnit = 1.0);
+    // own resolution. The type is named in full here and at the member, which takes its name.
+    printfor(const Module1& m, const Canvas& board, vemora::PrintMode mode, qreal pixelsPerUnit = 1.0);
 
     // Draws the whole page; false, with nothing drawn, when the page is too large to be made
     // at its resolution.
@@ -48,13 +48,13 @@ private:
 
     const Module1& m_;
     const Canvas& board_;
-    int PrintMode;
+    vemora::PrintMode PrintMode;
     qreal pixelsPerUnit_;
     Canvas canvas_;
 };
 
 // The whole page of a print mode, drawn at `pixelsPerUnit` device pixels per page unit; a null
 // image when the page is too large to be made at that resolution.
-QImage printPage(const Module1& m, const Canvas& board, int PrintMode, qreal pixelsPerUnit);
+QImage printPage(const Module1& m, const Canvas& board, PrintMode PrintMode, qreal pixelsPerUnit);
 
 } // namespace vemora

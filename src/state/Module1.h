@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "state/Language.h"
 #include "state/Message.h"
 
 namespace vemora {
@@ -114,7 +115,7 @@ struct Module1 {
     std::string PuzzleId;  // "tolv" and the puzzle number
     int16_t PuzzleCount = 0;
     double StartTime = 0; // seconds since midnight when the clock started; 0: none recorded
-    uint8_t Language = 0; // 1 Russian, 2 Ukrainian, 3 English, 4 French, 5 German
+    vemora::Language Language = vemora::Language::None; // None until the settings are read
     int32_t CurrentColor = 0;
     int16_t SolveMinutes = 0;
     int16_t SolveSeconds = 0;

@@ -71,9 +71,9 @@ void chooseColor(Module1& m, int32_t color)
     m.CurrentColor = color;
 }
 
-void chooseLanguage(Module1& m, int language)
+void chooseLanguage(Module1& m, Language language)
 {
-    m.Language = uint8_t(language);
+    m.Language = language;
 }
 
 void setHelpFile(Module1& m, const std::string& path)

@@ -51,8 +51,8 @@ void recordSolveTime(Module1& m, int minutes, int seconds);
 
 // The colour the player paints with.
 void chooseColor(Module1& m, int32_t color);
-// The interface language, 1 to 5.
-void chooseLanguage(Module1& m, int language);
+// The interface language.
+void chooseLanguage(Module1& m, Language language);
 // The help file that belongs to the language, as the program's folder names it.
 void setHelpFile(Module1& m, const std::string& path);
 // The number of puzzles the collection holds.

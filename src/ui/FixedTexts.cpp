@@ -8,7 +8,7 @@ namespace vemora {
 QString fixedText(Text id)
 {
     // Every language shows these words alike; the Russian slot names them.
-    return uiText(id, 1);
+    return uiText(id, Language::Russian);
 }
 
 QString solvedInText(int minutes, int seconds)

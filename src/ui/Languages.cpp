@@ -1,4 +1,4 @@
-// The windows' views of the text catalogue. The words and what a language outside 1 to 5 gets are
+// The windows' views of the text catalogue. The words and what a language outside the five gets are
 // the catalogue's (data/Texts.cpp); here they are grouped as each window reads them. Only the
 // selection prompt's face and place are layout of this file's own.
 #include "ui/Languages.h"
@@ -8,7 +8,7 @@
 
 namespace vemora {
 
-QString uiText(Text id, int language)
+QString uiText(Text id, Language language)
 {
     const char* text = textOf(id, language);
     return text ? QString::fromUtf8(text) : QString();
@@ -16,16 +16,16 @@ QString uiText(Text id, int language)
 
 namespace {
 
-// The catalogue treats every language outside 1 to 5 alike, so slot 0 stands for all of them.
-constexpr size_t slotOf(int language)
+// The catalogue treats None and every stray number alike, so slot 0 stands for all of them.
+constexpr size_t slotOf(Language language)
 {
-    return isLanguage(language) ? size_t(language) : 0;
+    return isLanguage(language) ? size_t(languageNumber(language)) : 0;
 }
 
 // Reads a view's texts in one language and notes whether any is missing there.
 class Reader {
 public:
-    explicit Reader(int language) : language_(language) {}
+    explicit Reader(Language language) : language_(language) {}
     QString operator()(Text id)
     {
         const char* text = textOf(id, language_);
@@ -34,11 +34,11 @@ public:
     }
     // A view may need more than texts in the language, as the selection prompt its layout.
     void require(bool present) { complete_ = complete_ && present; }
-    int language() const { return language_; }
+    Language language() const { return language_; }
     bool complete() const { return complete_; }
 
 private:
-    int language_;
+    Language language_;
     bool complete_ = true;
 };
 
@@ -47,7 +47,7 @@ template <class View, class Make> std::array<View, LanguageCount + 1> everySlot(
 {
     std::array<View, LanguageCount + 1> views;
     for (size_t slot = 0; slot < views.size(); ++slot) {
-        Reader read{static_cast<int>(slot)};
+        Reader read{languageFromNumber(static_cast<int>(slot))};
         views[slot] = make(read);
     }
     return views;
@@ -58,7 +58,7 @@ template <class View, class Make> std::array<std::optional<View>, LanguageCount 
 {
     std::array<std::optional<View>, LanguageCount + 1> views;
     for (size_t slot = 0; slot < views.size(); ++slot) {
-        Reader read{static_cast<int>(slot)};
+        Reader read{languageFromNumber(static_cast<int>(slot))};
         View view = make(read);
         if (read.complete())
             views[slot] = std::move(view);
@@ -67,7 +67,7 @@ template <class View, class Make> std::array<std::optional<View>, LanguageCount 
 }
 
 template <class View>
-const View* pick(const std::array<std::optional<View>, LanguageCount + 1>& views, int language)
+const View* pick(const std::array<std::optional<View>, LanguageCount + 1>& views, Language language)
 {
     const std::optional<View>& view = views[slotOf(language)];
     return view ? &*view : nullptr;
@@ -78,7 +78,7 @@ struct PromptLayout {
     const char* font;
     int left;
 };
-const PromptLayout* promptLayout(int language)
+const PromptLayout* promptLayout(Language language)
 {
     static const std::array<PromptLayout, LanguageCount> layouts{{
         {"Times New Roman cyr", 15},
@@ -87,12 +87,12 @@ const PromptLayout* promptLayout(int language)
         {"arial", 15},
         {"arial", 15},
     }};
-    return isLanguage(language) ? &layouts[size_t(language - 1)] : nullptr;
+    return isLanguage(language) ? &layouts[size_t(languageNumber(language) - 1)] : nullptr;
 }
 
 } // namespace
 
-const Form4Texts& form4Texts(int language)
+const Form4Texts& form4Texts(Language language)
 {
     static const auto views = everySlot<Form4Texts>([](Reader& t) {
         return Form4Texts{.caption = t(Text::LanguageDialogCaption), .check = t(Text::LanguageDialogCheck)};
@@ -100,13 +100,14 @@ const Form4Texts& form4Texts(int language)
     return views[slotOf(language)];
 }
 
-int flagLanguage(int index)
+Language flagLanguage(int index)
 {
-    static const int languages[] = {3, 1, 2, 4, 5};
-    return index >= 0 && index < 5 ? languages[index] : 3;
+    static const Language languages[] = {Language::English, Language::Russian, Language::Ukrainian,
+                                         Language::French, Language::German};
+    return index >= 0 && index < 5 ? languages[index] : Language::English;
 }
 
-const KrosRunTexts* krosRunTexts(int language)
+const KrosRunTexts* krosRunTexts(Language language)
 {
     static const auto views = whereComplete<KrosRunTexts>([](Reader& t) {
         const PromptLayout* layout = promptLayout(t.language());
@@ -123,12 +124,12 @@ const KrosRunTexts* krosRunTexts(int language)
     return pick(views, language);
 }
 
-QString outOfRangeText(int language)
+QString outOfRangeText(Language language)
 {
     return uiText(Text::PuzzleOutOfRange, language);
 }
 
-const Form2Texts* form2Texts(int language)
+const Form2Texts* form2Texts(Language language)
 {
     static const auto views = whereComplete<Form2Texts>([](Reader& t) {
         return Form2Texts{.caption = t(Text::LoadingCaption), .label = t(Text::LoadingLabel)};
@@ -136,7 +137,7 @@ const Form2Texts* form2Texts(int language)
     return pick(views, language);
 }
 
-const Form1Texts* form1Texts(int language)
+const Form1Texts* form1Texts(Language language)
 {
     static const auto views = whereComplete<Form1Texts>([](Reader& t) {
         return Form1Texts{.mf = t(Text::MenuFile),
@@ -166,7 +167,7 @@ const Form1Texts* form1Texts(int language)
     return pick(views, language);
 }
 
-const Form3Texts& form3Texts(int language)
+const Form3Texts& form3Texts(Language language)
 {
     static const auto views = everySlot<Form3Texts>([](Reader& t) {
         return Form3Texts{.caption = t(Text::ResultsCaption),
@@ -178,17 +179,17 @@ const Form3Texts& form3Texts(int language)
     return views[slotOf(language)];
 }
 
-QString zoomCaption(int language)
+QString zoomCaption(Language language)
 {
     return uiText(Text::MenuZoom, language);
 }
 
-QString fitToScreenCaption(int language)
+QString fitToScreenCaption(Language language)
 {
     return uiText(Text::MenuFitToScreen, language);
 }
 
-const PlayAidTexts& playAidTexts(int language)
+const PlayAidTexts& playAidTexts(Language language)
 {
     static const auto views = everySlot<PlayAidTexts>([](Reader& t) {
         return PlayAidTexts{.hint = t(Text::MenuHint),
@@ -214,37 +215,37 @@ const PlayAidTexts& playAidTexts(int language)
     return views[slotOf(language)];
 }
 
-QString randomPuzzleCaption(int language, int rows, int cols)
+QString randomPuzzleCaption(Language language, int rows, int cols)
 {
     return playAidTexts(language).randomTitle.arg(rows).arg(cols);
 }
 
-QString savePdfCaption(int language)
+QString savePdfCaption(Language language)
 {
     return uiText(Text::MenuSavePdf, language);
 }
 
-QString pdfFilter(int language)
+QString pdfFilter(Language language)
 {
     return uiText(Text::PdfFilter, language);
 }
 
-QString menuHelpFile(int language)
+QString menuHelpFile(Language language)
 {
     return uiText(Text::HelpFile, language);
 }
 
-QString languageItemCaption(int language)
+QString languageItemCaption(Language language)
 {
     return uiText(Text::LanguageName, language);
 }
 
-QString saveTitle(int language)
+QString saveTitle(Language language)
 {
     return uiText(Text::SavedCaption, language);
 }
 
-const CreditTexts* creditTexts(int language)
+const CreditTexts* creditTexts(Language language)
 {
     static const auto views = whereComplete<CreditTexts>([](Reader& t) {
         return CreditTexts{.production = t(Text::CreditProduction),
@@ -254,7 +255,7 @@ const CreditTexts* creditTexts(int language)
     return pick(views, language);
 }
 
-const MagazineTexts* magazineTexts(int language)
+const MagazineTexts* magazineTexts(Language language)
 {
     static const auto views = whereComplete<MagazineTexts>([](Reader& t) {
         return MagazineTexts{.first = t(Text::MagazineFirst), .second = t(Text::MagazineSecond)};
@@ -264,10 +265,10 @@ const MagazineTexts* magazineTexts(int language)
 
 QString magazineName()
 {
-    return uiText(Text::MagazineName, 1);
+    return uiText(Text::MagazineName, Language::Russian);
 }
 
-const AdvertTexts* advertTexts(int language)
+const AdvertTexts* advertTexts(Language language)
 {
     static const auto views = whereComplete<AdvertTexts>([](Reader& t) {
         return AdvertTexts{
@@ -276,7 +277,7 @@ const AdvertTexts* advertTexts(int language)
     return pick(views, language);
 }
 
-const AboutTexts* aboutTexts(int language)
+const AboutTexts* aboutTexts(Language language)
 {
     static const auto views = whereComplete<AboutTexts>([](Reader& t) {
         return AboutTexts{.caption = t(Text::AboutCaption),
@@ -289,7 +290,7 @@ const AboutTexts* aboutTexts(int language)
     return pick(views, language);
 }
 
-QString missingHelpText(int language, const QString& path)
+QString missingHelpText(Language language, const QString& path)
 {
     return uiText(Text::MissingHelpFile, language).arg(path);
 }

@@ -1,7 +1,6 @@
-// The texts of the windows, as views of the text catalogue (data/Texts.h) for one language:
-// 1 Russian, 2 Ukrainian, 3 English, 4 French, 5 German. What a language outside 1 to 5 gets is
-// the catalogue's mark of each text; a view whose texts are missing in a language is nullptr there,
-// and the window keeps the captions it was built with.
+// The texts of the windows, as views of the text catalogue (data/Texts.h) for one language. What
+// Language::None or a stray number gets is the catalogue's mark of each text; a view whose texts
+// are missing in a language is nullptr there, and the window keeps the captions it was built with.
 #pragma once
 
 #include <QString>
@@ -11,15 +10,15 @@
 namespace vemora {
 
 // The catalogue's text as the windows show it; a null QString when the language has none.
-QString uiText(Text id, int language);
+QString uiText(Text id, Language language);
 
 struct Form4Texts {
     QString caption;
     QString check;
 };
-const Form4Texts& form4Texts(int language);
+const Form4Texts& form4Texts(Language language);
 // The language of each flag button, by button index (USA, RUS, UKR, FRAN, GERM).
-int flagLanguage(int index);
+Language flagLanguage(int index);
 
 struct KrosRunTexts {
     QString confirm; // Command1
@@ -31,14 +30,14 @@ struct KrosRunTexts {
     int promptLeft;      // pixels
     QString helpFile;    // file name in the program's folder
 };
-const KrosRunTexts* krosRunTexts(int language);
-QString outOfRangeText(int language);
+const KrosRunTexts* krosRunTexts(Language language);
+QString outOfRangeText(Language language);
 
 struct Form2Texts {
     QString caption;
     QString label;
 };
-const Form2Texts* form2Texts(int language);
+const Form2Texts* form2Texts(Language language);
 
 struct Form1Texts {
     QString mf, mL, ms1, ms2, print1, printf, printft, printfr, mq;
@@ -47,11 +46,11 @@ struct Form1Texts {
     QString F1Tip, c2Tip;
     QString caption; // followed by the puzzle number
 };
-const Form1Texts* form1Texts(int language);
+const Form1Texts* form1Texts(Language language);
 // The help file that the Language menu chooses.
-QString menuHelpFile(int language);
+QString menuHelpFile(Language language);
 // Captions of the five language items, the same in every language.
-QString languageItemCaption(int language);
+QString languageItemCaption(Language language);
 
 // The results window.
 struct Form3Texts {
@@ -61,15 +60,15 @@ struct Form3Texts {
     QString points; // F1(1); empty in English
     QString puzzle; // Label2, followed by the number box
 };
-const Form3Texts& form3Texts(int language);
+const Form3Texts& form3Texts(Language language);
 
 // The Option menu's zoom: the submenu's caption and its item that fits the board to the screen.
-QString zoomCaption(int language);
-QString fitToScreenCaption(int language);
+QString zoomCaption(Language language);
+QString fitToScreenCaption(Language language);
 
 // The print menu's item that saves the page as a PDF file; its three pages take the captions
 // of the print commands.
-QString savePdfCaption(int language);
+QString savePdfCaption(Language language);
 // Help with the puzzle: the Option menu's hint and the File menu's random puzzle with its dialog.
 struct PlayAidTexts {
     QString hint;        // Option › Hint
@@ -81,15 +80,15 @@ struct PlayAidTexts {
     QString generating;  // shown while a puzzle is made
     QString generateFailed;
 };
-const PlayAidTexts& playAidTexts(int language);
+const PlayAidTexts& playAidTexts(Language language);
 // "Random 15×20": a random puzzle's name in captions and on the printed page.
-QString randomPuzzleCaption(int language, int rows, int cols);
+QString randomPuzzleCaption(Language language, int rows, int cols);
 
 // The save dialog's file type for it.
-QString pdfFilter(int language);
+QString pdfFilter(Language language);
 
 // The caption prefix after saving a puzzle.
-QString saveTitle(int language);
+QString saveTitle(Language language);
 
 // The board watermark.
 struct CreditTexts {
@@ -97,17 +96,17 @@ struct CreditTexts {
     QString surname;
     QString firstName;
 };
-const CreditTexts* creditTexts(int language);
+const CreditTexts* creditTexts(Language language);
 struct MagazineTexts {
     QString first; // the whole invitation when `second` is empty
     QString second;
 };
-const MagazineTexts* magazineTexts(int language);
+const MagazineTexts* magazineTexts(Language language);
 QString magazineName();
 struct AdvertTexts {
     QString line1, line2, line3;
 };
-const AdvertTexts* advertTexts(int language);
+const AdvertTexts* advertTexts(Language language);
 
 // The about box, in Russian, Ukrainian and English only (nullptr for any other language).
 struct AboutTexts {
@@ -118,10 +117,10 @@ struct AboutTexts {
     QString authorOfFirst; // puzzle 1: made by the team that makes the game
     QString authorUnknown; // every other puzzle
 };
-const AboutTexts* aboutTexts(int language);
+const AboutTexts* aboutTexts(Language language);
 
 // A help file that cannot be found; names the file.
-QString missingHelpText(int language, const QString& path);
+QString missingHelpText(Language language, const QString& path);
 
 // The maker's web page, the caption of its menu item: a setting of the build (VEMORA_WEB_ADDRESS);
 // empty when the build names none, and the item is then hidden.

@@ -19,21 +19,42 @@ class PasswordHasher;
 
 namespace vemora {
 
-// Message box buttons and options, and the buttons it reports.
-namespace Msg {
-inline constexpr int OKOnly = 0;
-inline constexpr int OKCancel = 1;
-inline constexpr int AbortRetryIgnore = 2;
-inline constexpr int Information = 64;
-inline constexpr int HelpButton = 16384;
-inline constexpr int RightToLeft = 1048576;
+// A message box's buttons and options: one button set in the low four bits, with any options
+// added by `|`. The values are the classic message box's, so a style reads as the same number.
+enum class MsgFlags : int {
+    // Button sets.
+    OkOnly = 0,
+    OkCancel = 1,
+    AbortRetryIgnore = 2,
+    // Options.
+    Information = 64,
+    HelpButton = 16384,
+    RightToLeft = 1048576,
+};
 
-inline constexpr int OK = 1;
-inline constexpr int Cancel = 2;
-inline constexpr int Abort = 3;
-inline constexpr int Retry = 4;
-inline constexpr int Ignore = 5;
-} // namespace Msg
+constexpr MsgFlags operator|(MsgFlags a, MsgFlags b)
+{
+    return static_cast<MsgFlags>(static_cast<int>(a) | static_cast<int>(b));
+}
+// The button set of `flags`, without its options.
+constexpr MsgFlags buttonSet(MsgFlags flags)
+{
+    return static_cast<MsgFlags>(static_cast<int>(flags) & 0x0F);
+}
+// Whether `flags` carries `option`.
+constexpr bool hasOption(MsgFlags flags, MsgFlags option)
+{
+    return (static_cast<int>(flags) & static_cast<int>(option)) != 0;
+}
+
+// The button a message box reports.
+enum class MsgResult : int {
+    Ok = 1,
+    Cancel = 2,
+    Abort = 3,
+    Retry = 4,
+    Ignore = 5,
+};
 
 inline const QString ProgramTitle = QStringLiteral("Vemora");
 
@@ -42,10 +63,11 @@ public:
     virtual ~Platform() = default;
 
     // A modal message box over `parent`, the window that asks (centred on it and kept above
-    // it); `flags` combines the Msg values. The Help button opens `helpFile` at `context` and
-    // leaves the box open. Returns the button pressed.
-    virtual int MsgBox(QWidget* parent, const QString& text, int flags, const QString& title = ProgramTitle,
-                       const QString& helpFile = {}, int context = 0) = 0;
+    // it), with the buttons and options of `flags`. The Help button opens `helpFile` at `context`
+    // and leaves the box open. Returns the button pressed.
+    virtual MsgResult MsgBox(QWidget* parent, const QString& text, MsgFlags flags,
+                             const QString& title = ProgramTitle, const QString& helpFile = {},
+                             int context = 0) = 0;
     // The chosen path, or empty when the player cancels. `filter` is "Description|*.ext|...".
     virtual QString openFileName(QWidget* parent, const QString& filter, const QString& folder) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& filter, const QString& folder,

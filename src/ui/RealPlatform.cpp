@@ -33,8 +33,8 @@ RealPlatform::~RealPlatform()
     delete help_;
 }
 
-int RealPlatform::MsgBox(QWidget* parent, const QString& text, int flags, const QString& title,
-                         const QString& helpFile, int context)
+MsgResult RealPlatform::MsgBox(QWidget* parent, const QString& text, MsgFlags flags, const QString& title,
+                               const QString& helpFile, int context)
 {
     // A box belongs to a window the player can see; a hidden one would leave it to the desktop.
     QWidget* owner =
@@ -43,30 +43,30 @@ int RealPlatform::MsgBox(QWidget* parent, const QString& text, int flags, const 
     box.setWindowTitle(title);
     // Texts break their lines with CR LF or a lone CR; the box shows both as a new line.
     box.setText(QString(text).replace("\r\n", "\n").replace('\r', '\n'));
-    box.setIcon((flags & Msg::Information) ? QMessageBox::Information : QMessageBox::NoIcon);
-    if (flags & Msg::RightToLeft)
+    box.setIcon(hasOption(flags, MsgFlags::Information) ? QMessageBox::Information : QMessageBox::NoIcon);
+    if (hasOption(flags, MsgFlags::RightToLeft))
         box.setLayoutDirection(Qt::RightToLeft);
     struct Choice {
         QAbstractButton* button;
-        int result;
+        MsgResult result;
     };
     std::vector<Choice> choices;
-    switch (flags & 0x0F) {
-    case Msg::OKCancel:
-        choices.push_back({box.addButton(QMessageBox::Ok), Msg::OK});
-        choices.push_back({box.addButton(QMessageBox::Cancel), Msg::Cancel});
+    switch (buttonSet(flags)) {
+    case MsgFlags::OkCancel:
+        choices.push_back({box.addButton(QMessageBox::Ok), MsgResult::Ok});
+        choices.push_back({box.addButton(QMessageBox::Cancel), MsgResult::Cancel});
         break;
-    case Msg::AbortRetryIgnore:
-        choices.push_back({box.addButton(QMessageBox::Abort), Msg::Abort});
-        choices.push_back({box.addButton(QMessageBox::Retry), Msg::Retry});
-        choices.push_back({box.addButton(QMessageBox::Ignore), Msg::Ignore});
+    case MsgFlags::AbortRetryIgnore:
+        choices.push_back({box.addButton(QMessageBox::Abort), MsgResult::Abort});
+        choices.push_back({box.addButton(QMessageBox::Retry), MsgResult::Retry});
+        choices.push_back({box.addButton(QMessageBox::Ignore), MsgResult::Ignore});
         break;
     default:
-        choices.push_back({box.addButton(QMessageBox::Ok), Msg::OK});
+        choices.push_back({box.addButton(QMessageBox::Ok), MsgResult::Ok});
         break;
     }
     QPushButton* help = nullptr;
-    if (flags & Msg::HelpButton) {
+    if (hasOption(flags, MsgFlags::HelpButton)) {
         help = box.addButton(QMessageBox::Help);
         // The Help button opens help beside the box instead of closing it.
         help->disconnect();
@@ -83,9 +83,9 @@ int RealPlatform::MsgBox(QWidget* parent, const QString& text, int flags, const 
         if (box.clickedButton() == c.button)
             return c.result;
     // Closed by Esc or the close box: the box's cancel answer.
-    return (flags & 0x0F) == Msg::OKCancel           ? Msg::Cancel
-           : (flags & 0x0F) == Msg::AbortRetryIgnore ? Msg::Abort
-                                                     : Msg::OK;
+    return buttonSet(flags) == MsgFlags::OkCancel           ? MsgResult::Cancel
+           : buttonSet(flags) == MsgFlags::AbortRetryIgnore ? MsgResult::Abort
+                                                            : MsgResult::Ok;
 }
 
 QString RealPlatform::openFileName(QWidget* parent, const QString& filter, const QString& folder)

@@ -27,8 +27,8 @@ public:
     RealPlatform();
     ~RealPlatform() override;
 
-    int MsgBox(QWidget* parent, const QString& text, int flags, const QString& title, const QString& helpFile,
-               int context) override;
+    MsgResult MsgBox(QWidget* parent, const QString& text, MsgFlags flags, const QString& title,
+                     const QString& helpFile, int context) override;
     QString openFileName(QWidget* parent, const QString& filter, const QString& folder) override;
     QString saveFileName(QWidget* parent, const QString& filter, const QString& folder,
                          const QString& fileName) override;

@@ -5,22 +5,22 @@
 
 namespace vemora {
 
-int ScriptedPlatform::MsgBox(QWidget* parent, const QString& text, int flags, const QString& title,
-                             const QString& helpFile, int context)
+MsgResult ScriptedPlatform::MsgBox(QWidget* parent, const QString& text, MsgFlags flags, const QString& title,
+                                   const QString& helpFile, int context)
 {
     messages.push_back({parent, text, flags, title, helpFile, context});
-    if (pressHelp && (flags & Msg::HelpButton) && onHelpButton)
+    if (pressHelp && hasOption(flags, MsgFlags::HelpButton) && onHelpButton)
         onHelpButton(helpFile, context);
     if (!answers.empty()) {
-        const int a = answers.front();
+        const MsgResult a = answers.front();
         answers.pop_front();
         return a;
     }
-    switch (flags & 0x0F) {
-    case Msg::AbortRetryIgnore:
-        return Msg::Abort;
+    switch (buttonSet(flags)) {
+    case MsgFlags::AbortRetryIgnore:
+        return MsgResult::Abort;
     default:
-        return Msg::OK;
+        return MsgResult::Ok;
     }
 }
 

@@ -16,7 +16,7 @@ public:
     struct Message {
         const QWidget* parent = nullptr; // compared only, never used
         QString text;
-        int flags = 0;
+        MsgFlags flags = MsgFlags::OkOnly;
         QString title;
         QString helpFile;
         int context = 0;
@@ -29,8 +29,8 @@ public:
     // `settings` is the store the program reads and writes; the platform does not own it.
     explicit ScriptedPlatform(SettingsStore& settings) : settings_(settings) {}
 
-    int MsgBox(QWidget* parent, const QString& text, int flags, const QString& title, const QString& helpFile,
-               int context) override;
+    MsgResult MsgBox(QWidget* parent, const QString& text, MsgFlags flags, const QString& title,
+                     const QString& helpFile, int context) override;
     QString openFileName(QWidget*, const QString& filter, const QString& folder) override;
     QString saveFileName(QWidget*, const QString& filter, const QString& folder,
                          const QString& fileName) override;
@@ -51,7 +51,7 @@ public:
     void quit() override { quitRequested = true; }
 
     // Script.
-    std::deque<int> answers;         // message box answers; when empty, the first button
+    std::deque<MsgResult> answers;   // message box answers; when empty, the first button
     bool pressHelp = false;          // press the Help button of a box that has one, then answer
     std::deque<QString> fileAnswers; // file dialog answers; when empty, cancel
     std::deque<QSizeF> screens;      // one screen size per measurement; the last one stays

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 
+#include "state/Language.h"
+
 class QSettings;
 
 namespace vemora {
@@ -40,6 +42,13 @@ public:
     int readNumber(const QString& key, int def) const;
     void writeTruth(const QString& key, bool value) { SaveSetting(key, value ? "True" : "False"); }
     void writeNumber(const QString& key, int value) { SaveSetting(key, QString::number(value)); }
+    // The player's language (key Leng) as its number: English when none is stored or the text is
+    // not a number; any other number is kept as it is.
+    Language readLanguage() const
+    {
+        return languageFromNumber(readNumber(Keys::Leng, languageNumber(Language::English)));
+    }
+    void writeLanguage(Language language) { writeNumber(Keys::Leng, languageNumber(language)); }
 };
 
 // Truth and number readings of a stored text, shared by the store and its tests.

@@ -143,12 +143,14 @@ const std::vector<Form1::MenuEntry>& Form1::menuEntries()
         return e;
     };
     const auto call = [](void (Form1::*handler)()) { return [handler](Form1& f) { (f.*handler)(); }; };
-    const auto pdf = [](int mode) { return [mode](Form1& f) { f.savePdf(mode); }; };
+    const auto pdf = [](PrintMode mode) { return [mode](Form1& f) { f.savePdf(mode); }; };
     const auto keeps = [](E e, std::function<QString()> caption) {
         e.fixed = std::move(caption);
         return e;
     };
-    const auto ownName = [](int language) { return [language] { return languageItemCaption(language); }; };
+    const auto ownName = [](Language language) {
+        return [language] { return languageItemCaption(language); };
+    };
     const auto web = [](E e) {
         e.shown = [] { return !makerWebAddress().isEmpty(); };
         return e;
@@ -167,9 +169,9 @@ const std::vector<Form1::MenuEntry>& Form1::menuEntries()
         item(&M::printfr, Text::MenuPrintSolved, {}, call(&Form1::printfr_Click), false),
         kind(E::Separator),
         menu(&M::pdf, Text::MenuSavePdf),
-        item(&M::pdfBlank, Text::MenuPrintPure, {}, pdf(PrintModes::Blank)),
-        item(&M::pdfCurrent, Text::MenuPrintCurrent, {}, pdf(PrintModes::Current)),
-        item(&M::pdfSolved, Text::MenuPrintSolved, {}, pdf(PrintModes::Solved), false),
+        item(&M::pdfBlank, Text::MenuPrintPure, {}, pdf(PrintMode::Blank)),
+        item(&M::pdfCurrent, Text::MenuPrintCurrent, {}, pdf(PrintMode::Current)),
+        item(&M::pdfSolved, Text::MenuPrintSolved, {}, pdf(PrintMode::Solved), false),
         kind(E::End),
         kind(E::End),
         kind(E::Separator),
@@ -196,11 +198,16 @@ const std::vector<Form1::MenuEntry>& Form1::menuEntries()
         kind(E::Separator),
         menu(&M::mnleng, Text::MenuLanguage),
         // The five languages keep their captions in every language.
-        keeps(item(&M::mnlengrus, std::nullopt, {}, call(&Form1::mnlengrus_Click)), ownName(1)),
-        keeps(item(&M::mnlengukr, std::nullopt, {}, call(&Form1::mnlengukr_Click)), ownName(2)),
-        keeps(item(&M::mnlengengl, std::nullopt, {}, call(&Form1::mnlengengl_Click)), ownName(3)),
-        keeps(item(&M::mLengFran, std::nullopt, {}, call(&Form1::mLengFran_Click)), ownName(4)),
-        keeps(item(&M::mLengGerm, std::nullopt, {}, call(&Form1::mLengGerm_Click)), ownName(5)),
+        keeps(item(&M::mnlengrus, std::nullopt, {}, call(&Form1::mnlengrus_Click)),
+              ownName(Language::Russian)),
+        keeps(item(&M::mnlengukr, std::nullopt, {}, call(&Form1::mnlengukr_Click)),
+              ownName(Language::Ukrainian)),
+        keeps(item(&M::mnlengengl, std::nullopt, {}, call(&Form1::mnlengengl_Click)),
+              ownName(Language::English)),
+        keeps(item(&M::mLengFran, std::nullopt, {}, call(&Form1::mLengFran_Click)),
+              ownName(Language::French)),
+        keeps(item(&M::mLengGerm, std::nullopt, {}, call(&Form1::mLengGerm_Click)),
+              ownName(Language::German)),
         kind(E::Separator),
         check(&M::mld, Text::MenuStartDialog, call(&Form1::mld_Click)),
         kind(E::End),
@@ -223,7 +230,7 @@ const std::vector<Form1::MenuEntry>& Form1::menuEntries()
 QString Form1::builtCaption(const MenuEntry& e)
 {
     if (e.text)
-        return uiText(*e.text, 1);
+        return uiText(*e.text, Language::Russian);
     return e.fixed ? e.fixed() : QString();
 }
 
@@ -360,7 +367,7 @@ void Form1::Form_Load()
     panel_->startClock();
     if (m.ColorFlag == 255)
         app.platform().MsgBox(this, fixedText(Text::ColourPuzzle),
-                              Msg::RightToLeft + Msg::HelpButton + Msg::Information,
+                              MsgFlags::RightToLeft | MsgFlags::HelpButton | MsgFlags::Information,
                               fixedText(Text::ColourPuzzleTitle), fromUtf8(m.HelpFile), 1200);
 }
 
@@ -636,11 +643,11 @@ void Form1::minet_Click()
         app_.platform().openUrl(makerWebAddress());
 }
 
-void Form1::chooseLanguage(int language)
+void Form1::chooseLanguage(Language language)
 {
     Module1& m = app_.state();
     vemora::chooseLanguage(m, language);
-    app_.platform().settings().writeNumber(Keys::Leng, language);
+    app_.platform().settings().writeLanguage(language);
     app_.applicationHelpFile = app_.programFile(menuHelpFile(language));
     LengForm1();
 }
@@ -699,7 +706,7 @@ void Form1::save(QString before)
             appendToCollection(m, std::filesystem::path(SavePath.toStdU16String()), app.collectionPath());
         if (!r.ok) {
             SavePath = before;
-            app.platform().MsgBox(this, fromUtf8(messageText(r.message, m.Language)), Msg::OKOnly);
+            app.platform().MsgBox(this, fromUtf8(messageText(r.message, m.Language)), MsgFlags::OkOnly);
             return;
         }
         setWindowTitle(fixedText(Text::AddedTitle) + QString::number(m.PuzzleCount));
@@ -718,8 +725,8 @@ void Form1::save(QString before)
     if (!chosen.isEmpty() && target.exists() &&
         !(QFileInfo::exists(chosen) && QFileInfo(chosen).canonicalFilePath() == target.canonicalFilePath())) {
         const Message question(MessageId::ReplaceExisting, {fileName.toLower().toStdString()});
-        if (app.platform().MsgBox(this, fromUtf8(messageText(question, m.Language)), Msg::OKCancel) !=
-            Msg::OK) {
+        if (app.platform().MsgBox(this, fromUtf8(messageText(question, m.Language)), MsgFlags::OkCancel) !=
+            MsgResult::Ok) {
             SavePath = before;
             return;
         }
@@ -729,7 +736,7 @@ void Form1::save(QString before)
     if (!r.ok) {
         // Nothing was replaced: the earlier file and the earlier path stay.
         SavePath = before;
-        app.platform().MsgBox(this, fromUtf8(messageText(r.message, m.Language)), Msg::OKOnly);
+        app.platform().MsgBox(this, fromUtf8(messageText(r.message, m.Language)), MsgFlags::OkOnly);
         return;
     }
     if (isLanguage(m.Language))
@@ -742,7 +749,7 @@ void Form1::Command1_Click()
 {
     App& app = app_;
     vemora::Command1_Click(app.state(), [this, &app](const Message& message) {
-        app.platform().MsgBox(this, fromUtf8(messageText(message, app.state().Language)), Msg::OKOnly);
+        app.platform().MsgBox(this, fromUtf8(messageText(message, app.state().Language)), MsgFlags::OkOnly);
     });
     // Laid out again from the designed board, as a freshly loaded window is: sizing from the
     // current board would grow the window at every press.
@@ -789,7 +796,7 @@ void Form1::closeEvent(QCloseEvent* event)
     // A random puzzle has no number: the number offered next time stays the last real one.
     if (!isRandomPuzzle(m))
         settings.SaveSetting(Keys::NumberKros, puzzleDigits(m.PuzzleId));
-    settings.writeNumber(Keys::Leng, m.Language);
+    settings.writeLanguage(m.Language);
     settings.writeTruth(Keys::XyAbsolute, menu_.mxya->isChecked());
     settings.writeTruth(Keys::XyRelative, menu_.mxyo->isChecked());
     FlagExit = true;
@@ -863,7 +870,7 @@ void Form1::connectBoard()
 
 void Form1::offerAnotherPuzzle()
 {
-    if (app_.platform().MsgBox(this, fixedText(Text::LoadAnother), Msg::OKCancel) == Msg::OK)
+    if (app_.platform().MsgBox(this, fixedText(Text::LoadAnother), MsgFlags::OkCancel) == MsgResult::Ok)
         F1_Click();
 }
 
@@ -878,7 +885,7 @@ void Form1::TOP1()
     App& app = app_;
     Module1& m = app.state();
     if (m.StartTime == 0) {
-        app.platform().MsgBox(this, fixedText(Text::Congratulation), Msg::OKOnly);
+        app.platform().MsgBox(this, fixedText(Text::Congratulation), MsgFlags::OkOnly);
         return;
     }
     const SolveTime time = solveTime(m.StartTime, app.platform().clock().secondsSinceMidnight());
@@ -891,7 +898,7 @@ void Form1::TOP1()
         app.showLoginDialog();
         return;
     }
-    app.platform().MsgBox(this, solvedInText(time.minutes, time.seconds), Msg::OKOnly);
+    app.platform().MsgBox(this, solvedInText(time.minutes, time.seconds), MsgFlags::OkOnly);
     setEnabled(true);
 }
 
@@ -903,20 +910,20 @@ void Form1::enableSolvedPrinting(bool on)
     menu_.pdfSolved->setEnabled(on);
 }
 
-void Form1::printCommand(int PrintMode)
+void Form1::printCommand(PrintMode PrintMode)
 {
     Platform& platform = app_.platform();
-    if (platform.MsgBox(this, fixedText(Text::PrintQuestion), Msg::OKCancel) != Msg::OK)
+    if (platform.MsgBox(this, fixedText(Text::PrintQuestion), MsgFlags::OkCancel) != MsgResult::Ok)
         return;
     const Module1& m = app_.state();
     const Canvas& board = canvas();
     const bool printed = platform.printPage(
         [&](qreal pixelsPerUnit) { return vemora::printPage(m, board, PrintMode, pixelsPerUnit); });
     if (!printed)
-        platform.MsgBox(this, fixedText(Text::PrintFailed), Msg::OKOnly);
+        platform.MsgBox(this, fixedText(Text::PrintFailed), MsgFlags::OkOnly);
 }
 
-void Form1::savePdf(int PrintMode)
+void Form1::savePdf(PrintMode PrintMode)
 {
     App& app = app_;
     const Module1& m = app.state();
@@ -961,13 +968,14 @@ void Form1::savePdf(int PrintMode)
     if (!ok)
         app.platform().MsgBox(
             this, fromUtf8(messageText({MessageId::WriteFailed, {path.toStdString()}}, m.Language)),
-            Msg::OKOnly);
+            MsgFlags::OkOnly);
 }
 
 void Form1::mh2_Click()
 {
-    const int language = app_.state().Language;
-    if (language >= 1 && language <= 3)
+    // The about box has words in these three only.
+    const Language language = app_.state().Language;
+    if (language == Language::Russian || language == Language::Ukrainian || language == Language::English)
         app_.showAboutBox();
 }
 
@@ -1002,7 +1010,7 @@ void Form1::playRandom(const solver::GeneratorOptions& choice)
     QApplication::restoreOverrideCursor();
     if (!made.ok() || !loadRandomPicture(m, made.picture, {})) {
         setWindowTitle(title);
-        app.platform().MsgBox(this, playAidTexts(m.Language).generateFailed, Msg::OKOnly);
+        app.platform().MsgBox(this, playAidTexts(m.Language).generateFailed, MsgFlags::OkOnly);
         return;
     }
     app.showMainWindow(); // this window closes; a fresh one shows the new puzzle
@@ -1014,7 +1022,8 @@ void Form1::mhint_Click()
     const Module1& m = app.state();
     const solver::Hint hint = solver::findHint(m);
     if (hint.kind != solver::HintKind::Solved && m.StartTime != 0) {
-        if (app.platform().MsgBox(this, playAidTexts(m.Language).hintConfirm, Msg::OKCancel) != Msg::OK)
+        if (app.platform().MsgBox(this, playAidTexts(m.Language).hintConfirm, MsgFlags::OkCancel) !=
+            MsgResult::Ok)
             return;
         panel_->stopTiming();
     }

@@ -125,18 +125,18 @@ private:
     void mq_Click();
     void hm1_Click();
     void minet_Click();
-    void mnlengrus_Click() { chooseLanguage(1); }
-    void mnlengukr_Click() { chooseLanguage(2); }
-    void mnlengengl_Click() { chooseLanguage(3); }
-    void mLengFran_Click() { chooseLanguage(4); }
-    void mLengGerm_Click() { chooseLanguage(5); }
+    void mnlengrus_Click() { chooseLanguage(Language::Russian); }
+    void mnlengukr_Click() { chooseLanguage(Language::Ukrainian); }
+    void mnlengengl_Click() { chooseLanguage(Language::English); }
+    void mLengFran_Click() { chooseLanguage(Language::French); }
+    void mLengGerm_Click() { chooseLanguage(Language::German); }
     void mld_Click();
     // Printing on the default printer after a confirmation: blank, with the marks, solved.
-    void printf_Click() { printCommand(PrintModes::Blank); }
-    void printft_Click() { printCommand(PrintModes::Current); }
-    void printfr_Click() { printCommand(PrintModes::Solved); }
+    void printf_Click() { printCommand(PrintMode::Blank); }
+    void printft_Click() { printCommand(PrintMode::Current); }
+    void printfr_Click() { printCommand(PrintMode::Solved); }
     // The same page into a PDF file the player names.
-    void savePdf(int PrintMode);
+    void savePdf(PrintMode PrintMode);
     // The about box, in Russian, Ukrainian and English; French and German have none.
     void mh2_Click();
     // The board's zoom in percent (0: fit to the screen), kept in the settings; the window follows.
@@ -199,7 +199,7 @@ private:
     // Saves to SavePath, asking for one when it is empty. A failed write tells the player and
     // puts back `before`.
     void save(QString before);
-    void chooseLanguage(int language);
+    void chooseLanguage(Language language);
     // Every clue cell and both rulers; `eachLine` is told of each line before it is drawn.
     void drawClueCells(const std::function<void(bool rows, int index, int count)>& eachLine);
     // The whole board drawn again after the zoom changed: grid area, marks, clues and their
@@ -213,7 +213,7 @@ private:
     void checkZoomItem();
     // Lets the desktop show the window before anything hides it again.
     void waitUntilShown();
-    void printCommand(int PrintMode);
+    void printCommand(PrintMode PrintMode);
     // Enables printing the solved picture, on paper and as a PDF.
     void enableSolvedPrinting(bool on);
     // Unit of the clock label's size and the space the board needs, in units.

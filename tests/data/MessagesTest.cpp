@@ -18,13 +18,14 @@ constexpr auto LastId = MessageId::RunTooLongInRow;
 TEST(Messages, EveryMessageHasATextInEveryLanguageWithItsArgumentsInPlace)
 {
     const Message none;
-    for (int language = 1; language <= 5; ++language) {
+    for (Language language : EveryLanguage) {
         EXPECT_EQ(messageText(none, language), "");
         EXPECT_FALSE(hasText(none, language));
         for (int id = static_cast<int>(MessageId::None) + 1; id <= static_cast<int>(LastId); ++id) {
             const Message message{static_cast<MessageId>(id), {"<first>", "<second>"}};
             const std::string text = messageText(message, language);
-            SCOPED_TRACE("id " + std::to_string(id) + ", language " + std::to_string(language) + ": " + text);
+            SCOPED_TRACE("id " + std::to_string(id) + ", language " +
+                         std::to_string(languageNumber(language)) + ": " + text);
             EXPECT_TRUE(hasText(message, language));
             EXPECT_FALSE(text.empty());
             EXPECT_EQ(text.find('%'), std::string::npos);
@@ -33,15 +34,15 @@ TEST(Messages, EveryMessageHasATextInEveryLanguageWithItsArgumentsInPlace)
     // An id past the table says nothing rather than failing; a new id with a text lands here
     // until LastId names it.
     const Message unknown{static_cast<MessageId>(static_cast<int>(LastId) + 1), {"x"}};
-    EXPECT_EQ(messageText(unknown, 3), "");
-    EXPECT_FALSE(hasText(unknown, 3));
+    EXPECT_EQ(messageText(unknown, Language::English), "");
+    EXPECT_FALSE(hasText(unknown, Language::English));
 }
 
 TEST(Messages, TextsByLanguageAndArgument)
 {
     struct Case {
         Message message;
-        int language;
+        int language; // as the settings hold it
         std::string text;
     } cases[] = {
         // Clue derivation and the damaged collection speak Russian in every language.
@@ -78,7 +79,7 @@ TEST(Messages, TextsByLanguageAndArgument)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(messageText(c.message, c.language), c.text);
-        EXPECT_EQ(hasText(c.message, c.language), !c.text.empty());
+        EXPECT_EQ(messageText(c.message, languageFromNumber(c.language)), c.text);
+        EXPECT_EQ(hasText(c.message, languageFromNumber(c.language)), !c.text.empty());
     }
 }

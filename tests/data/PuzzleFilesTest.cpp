@@ -98,7 +98,7 @@ protected:
         };
         ctx.report = [this](const Message& said) { reported.push_back(said); };
         clock.set(10, 0, 0.75);
-        m.Language = 3;
+        m.Language = Language::English;
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -147,7 +147,7 @@ TEST_F(PuzzleFiles, CountsPuzzlesBeforeTheEndLine)
 
     const CountResult missing = countPuzzles(dir / "nothing.dat");
     EXPECT_EQ(missing.result.status, LoadStatus::Missing);
-    EXPECT_NE(messageText(missing.result.message, 3).find("nothing.dat"), std::string::npos);
+    EXPECT_NE(messageText(missing.result.message, Language::English).find("nothing.dat"), std::string::npos);
 
     writeFile(collection, record(1, Cross));
     const CountResult noEnd = countPuzzles(collection);
@@ -268,7 +268,7 @@ TEST_F(PuzzleFiles, ScreenQuestionAbortRetryIgnore)
     answers = {ScreenAnswer::Ignore};
     EXPECT_TRUE(OpenData(m, "2", ctx).ok());
     EXPECT_EQ(asked.size(), 1u);
-    m.Language = 0;
+    m.Language = Language::None;
     asked.clear();
     EXPECT_TRUE(OpenData(m, "2", ctx).ok());
     EXPECT_TRUE(asked.empty());
@@ -293,7 +293,7 @@ TEST_F(PuzzleFiles, SaveThenLoadRestoresMarksAndClock)
     EXPECT_EQ(written[6], "tolvend");
 
     Module1 loaded;
-    loaded.Language = 3;
+    loaded.Language = Language::English;
     clock.set(50000.5);
     std::string number;
     ASSERT_TRUE(LoadFileSub(loaded, file, ctx, &number).ok());
@@ -322,7 +322,7 @@ TEST_F(PuzzleFiles, RandomPuzzleSavesItsPictureAndComesBackUntimed)
 
     fs::remove(collection);
     Module1 loaded = Module1();
-    loaded.Language = 3;
+    loaded.Language = Language::English;
     std::string number = "unchanged";
     ASSERT_TRUE(LoadFileSub(loaded, file, ctx, &number).ok());
     EXPECT_TRUE(isRandomPuzzle(loaded));

@@ -68,7 +68,7 @@ TEST(Texts, EveryTextIsThereInEveryLanguageThatShowsIt)
         // A text shown in Russian everywhere reads the same in all five languages and beyond.
         if (e.shown == Shown::RussianEverywhere && e.ru != nullptr) {
             for (int language = 0; language <= 6; ++language) {
-                const char* text = textOf(e.id, language);
+                const char* text = textOf(e.id, languageFromNumber(language));
                 EXPECT_TRUE(text != nullptr && std::strcmp(text, e.ru) == 0)
                     << nameOf(e) << ": language " << language << " reads \"" << (text ? text : "(none)")
                     << "\"";
@@ -96,7 +96,7 @@ TEST(Texts, EachLanguageNumberReadsWhatItsEntryMarks)
 {
     struct Case {
         Text id;
-        int language;
+        int language;     // as the settings hold it
         const char* text; // nullptr: none
     } cases[] = {
         // The five columns in order.
@@ -131,7 +131,7 @@ TEST(Texts, EachLanguageNumberReadsWhatItsEntryMarks)
     for (const Case& c : cases) {
         SCOPED_TRACE("text #" + std::to_string(static_cast<int>(c.id)) + ", language " +
                      std::to_string(c.language));
-        const char* text = textOf(c.id, c.language);
+        const char* text = textOf(c.id, languageFromNumber(c.language));
         if (c.text == nullptr) {
             EXPECT_EQ(text, nullptr) << text;
         } else {

@@ -29,7 +29,7 @@ TEST(solverCollection, CluesOfEveryPuzzleSolveToItsPicture)
         m.MaxRowClues = m.MaxColClues = 1;
         Message message;
         DimData(m, [&](const Message& said) { message = said; });
-        EXPECT_TRUE(message.empty()) << messageText(message, 1);
+        EXPECT_TRUE(message.empty()) << messageText(message, Language::Russian);
 
         const solver::Result result = solver::solve(solver::cluesFromModule(m));
         EXPECT_EQ(result.verdict, solver::Verdict::LineSolvable) << solver::verdictName(result.verdict);

@@ -135,9 +135,9 @@ TEST(solverHint, EachKindExplainsItsLine)
         const CellGrid picture = grid(c.picture);
         const Hint hint = findHint(cluesFromPicture(picture), picture, grid(c.board));
         EXPECT_EQ(hint.kind, c.kind);
-        EXPECT_EQ(hintText(hint, 3), c.english);
+        EXPECT_EQ(hintText(hint, Language::English), c.english);
         // Every language has words for it, and no placeholder is left unfilled.
-        for (int language = 1; language <= 5; ++language) {
+        for (Language language : EveryLanguage) {
             const std::string text = hintText(hint, language);
             EXPECT_FALSE(text.empty());
             EXPECT_EQ(text.find('%'), std::string::npos) << text;

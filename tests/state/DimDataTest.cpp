@@ -52,7 +52,7 @@ struct Collected {
     {
         std::vector<std::string> out;
         for (const Message& said : messages)
-            out.push_back(messageText(said, 3));
+            out.push_back(messageText(said, Language::English));
         return out;
     }
 };

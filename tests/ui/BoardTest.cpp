@@ -319,7 +319,7 @@ TEST_F(BoardTest, TheOnePassRepaintMatchesItsSteps)
     for (const Case& k : cases)
         for (int zoom : {100, 125, 200, 300}) {
             SCOPED_TRACE(testing::Message() << "puzzle " << k.number << " at " << zoom << "%");
-            Form1& f = showBoard(k.number, bandedPicture(k.rows, k.cols, 2), 1);
+            Form1& f = showBoard(k.number, bandedPicture(k.rows, k.cols, 2), Language::Russian);
             peer(f).setZoom(zoom);
             for (int r = 1; r <= m.RowCount; ++r)
                 for (int c = 1; c <= m.ColCount; ++c)

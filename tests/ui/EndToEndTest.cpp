@@ -182,12 +182,12 @@ TEST_F(EndToEndTest, AHintOutlinesItsCellsAndTheSolveGoesUntimed)
     key(*f, Qt::Key_F4);
     processEvents();
     ASSERT_EQ(platform->messages.size(), 1u);
-    EXPECT_EQ(platform->messages[0].text, playAidTexts(3).hintConfirm);
+    EXPECT_EQ(platform->messages[0].text, playAidTexts(Language::English).hintConfirm);
     EXPECT_EQ(platform->messages[0].parent, f);
     const solver::Hint hint = solver::findHint(m); // the board is unchanged, so it is the same hint
     ASSERT_NE(peer(*f).panel().hintBubble(), nullptr);
     EXPECT_TRUE(peer(*f).panel().hintBubble()->isVisible());
-    EXPECT_EQ(peer(*f).panel().hintBubble()->text(), fromUtf8(hintText(hint, 3)));
+    EXPECT_EQ(peer(*f).panel().hintBubble()->text(), fromUtf8(hintText(hint, Language::English)));
     // It hides nothing of the window.
     EXPECT_FALSE(peer(*f).panel().hintBubble()->frameGeometry().intersects(f->frameGeometry()));
     EXPECT_EQ(m.StartTime, 0);

@@ -60,9 +60,9 @@ TEST_F(FirstMinutesTest, TheWatermarkStaysInsideTheGridAndCluesStillAnswer)
         int number, rows, cols;
     } cases[] = {{1, 5, 5}, {2, 5, 5}, {1, 23, 20}, {2, 19, 20}, {7, 14, 22}};
     for (const Case& k : cases)
-        for (int language = 1; language <= 5; ++language) {
+        for (Language language : EveryLanguage) {
             SCOPED_TRACE(testing::Message() << "puzzle " << k.number << " " << k.rows << "x" << k.cols
-                                            << " language " << language);
+                                            << " language " << languageNumber(language));
             Form1& f = showBoard(k.number, diagonal(k.rows, k.cols), language);
             click(f, cellPoint(1, 1), Qt::LeftButton, Qt::ControlModifier); // repaints the grid area
             const auto [inside, outside] = greyInsideOutside(f);
@@ -81,7 +81,7 @@ TEST_F(FirstMinutesTest, TheWatermarkStaysInsideTheGridAndCluesStillAnswer)
 
 TEST_F(FirstMinutesTest, MarksStayOverTheWatermarkAfterALineFillAndACoveredBoard)
 {
-    Form1& f = showBoard(7, diagonal(14, 22), 1);
+    Form1& f = showBoard(7, diagonal(14, 22), Language::Russian);
     // Rows 3 and 4 hold the watermark's first line: row 3 painted cell by cell, row 4 by a fill.
     for (int c = 2; c <= 18; ++c)
         click(f, cellPoint(3, c));
@@ -154,7 +154,7 @@ TEST_F(FirstMinutesTest, EveryMessageBoxBelongsToTheWindowThatAsks)
     ASSERT_FALSE(platform->messages.empty());
     EXPECT_EQ(platform->messages.back().text, "Цветная головоломка!");
     EXPECT_EQ(platform->messages.back().parent, &f);
-    platform->answers = {Msg::Cancel};
+    platform->answers = {MsgResult::Cancel};
     peer(f).menu().printf_->trigger();
     EXPECT_EQ(platform->messages.back().parent, &f);
     peer(f).hm1_Click(); // no help file in the test's folder: the message names it
@@ -199,7 +199,7 @@ TEST_F(FirstMinutesTest, AFileRefusedAtTheScreenCheckStillNamesItsPuzzle)
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(d->me1->text(), "1");
     platform->screens = {QSizeF(pixelsToTwips(320), pixelsToTwips(240))};
-    platform->answers = {Msg::Abort};
+    platform->answers = {MsgResult::Abort};
     platform->fileAnswers = {dir.filePath("big.krs")};
     d->Command3_Click();
     EXPECT_TRUE(d->LoadAborted);

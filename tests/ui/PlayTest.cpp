@@ -60,17 +60,17 @@ TEST_F(PlayTest, TheCompletingPressSolvesOnceThenEveryPressAsksToLoadAnother)
     EXPECT_EQ(count(Congratulations), 1);
 
     // Cancel: nothing marked, no second test.
-    platform->answers = {Msg::Cancel};
+    platform->answers = {MsgResult::Cancel};
     const CellGrid solved = m.Board;
     click(f, cellPoint(1, 2));
     EXPECT_EQ(m.Board, solved);
     EXPECT_EQ(count(LoadAnother), 1);
-    EXPECT_EQ(platform->messages.back().flags, Msg::OKCancel);
+    EXPECT_EQ(platform->messages.back().flags, MsgFlags::OkCancel);
     EXPECT_EQ(count(Congratulations), 1);
     EXPECT_EQ(app->selection(), nullptr);
 
     // OK opens the selection dialog over the board.
-    platform->answers = {Msg::OK};
+    platform->answers = {MsgResult::Ok};
     click(f, margin());
     ASSERT_NE(app->selection(), nullptr);
     EXPECT_TRUE(app->selection()->isVisible());

@@ -81,7 +81,7 @@ std::string fontFreeHash(const QImage& page, const Module1& m, bool& inkOnly)
 class PrintTest : public UiTest {
 protected:
     // The page of the board shown, in one mode, at one device pixel per unit.
-    QImage page(Form1& f, int mode)
+    QImage page(Form1& f, PrintMode mode)
     {
         printfor p(m, peer(f).canvas(), mode);
         p.Form_Load();
@@ -116,7 +116,7 @@ TEST_F(PrintTest, EveryFifthGridLineIsThreeUnitsWideAndTheBorderFollowsTheCount)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.cols);
         Form1& f = showBoard(3, picture(6, k.cols, 3));
-        const QImage img = page(f, PrintModes::Blank);
+        const QImage img = page(f, PrintMode::Blank);
         const int y = 27 + 15 * 3 + 7; // inside row 4, away from any horizontal line
         for (int line : k.thick) {
             const int x = 15 * line + 27;
@@ -138,7 +138,7 @@ TEST_F(PrintTest, CluesStandInOutlinedCellsAndOneDigitSitsFourUnitsFurtherRight)
     Form1& f = showBoard(3, picture(4, 12, 11));
     ASSERT_EQ(m.RowClues.at(1, 1).length, 11);
     ASSERT_EQ(m.RowClues.at(1, 2).length, 1);
-    const QImage img = page(f, PrintModes::Blank);
+    const QImage img = page(f, PrintMode::Blank);
     const int x = 15 * 12 + 27;
     const QRect eleven = inkBox(img, qRgb(0, 0, 0), QRect(x + 1, 27 + 2, 13, 12));
     const QRect one = inkBox(img, qRgb(0, 0, 0), QRect(x + 1, 42 + 2, 13, 12));
@@ -164,10 +164,10 @@ TEST_F(PrintTest, TheCurrentPageShowsBlackMarksAndCrossesAndTheSolvedPageFillsBl
     peer(f).board().Full(anchor(1), anchor(2), Colors::Yellow);
     auto cell = [](int c, int r) { return QPoint(15 * (c - 1), 15 * (r - 1)); };
 
-    const QImage blank = page(f, PrintModes::Blank);
+    const QImage blank = page(f, PrintMode::Blank);
     EXPECT_TRUE(white(blank, cell(1, 1).x() + 34, cell(1, 1).y() + 34));
 
-    const QImage current = page(f, PrintModes::Current);
+    const QImage current = page(f, PrintMode::Current);
     const QPoint b = cell(1, 1);
     EXPECT_TRUE(black(current, b.x() + 30, b.y() + 30) && black(current, b.x() + 39, b.y() + 39));
     EXPECT_TRUE(white(current, b.x() + 29, b.y() + 34)); // the box leaves a margin
@@ -179,7 +179,7 @@ TEST_F(PrintTest, TheCurrentPageShowsBlackMarksAndCrossesAndTheSolvedPageFillsBl
         EXPECT_TRUE(white(current, colour.x() + 34, colour.y() + 34) &&
                     white(current, colour.x() + 30, colour.y() + 30));
 
-    const QImage solved = page(f, PrintModes::Solved);
+    const QImage solved = page(f, PrintMode::Solved);
     EXPECT_TRUE(black(solved, b.x() + 28, b.y() + 28) && black(solved, b.x() + 41, b.y() + 41));
     EXPECT_TRUE(white(solved, cross.x() + 34, cross.y() + 30));
 }
@@ -191,7 +191,7 @@ TEST_F(PrintTest, AColourPuzzlesCluesPrintInTheBoardsClueColours)
 {
     Form1& f = showBoard(3, ColourPicture);
     ASSERT_EQ(m.ColorFlag, 255);
-    const QImage img = page(f, PrintModes::Blank);
+    const QImage img = page(f, PrintMode::Blank);
     // Row 1's clues to the right of the grid, column 1's below it; k = 0 nearest the grid.
     struct Clue {
         const char* where;
@@ -236,7 +236,7 @@ TEST_F(PrintTest, AColourPuzzlesMarksAndSolvedPicturePrintInTheirColours)
     for (int c = 1; c <= 5; ++c)
         peer(f).board().Full(anchor(c), anchor(1), ink[ColourPicture[0][size_t(c - 1)] - '0']);
     peer(f).board().Full(anchor(1), anchor(2), Colors::White);
-    const QImage current = page(f, PrintModes::Current);
+    const QImage current = page(f, PrintMode::Current);
     for (int c = 1; c <= 5; ++c) {
         SCOPED_TRACE(c);
         const QPoint p = at(c, 1);
@@ -253,7 +253,7 @@ TEST_F(PrintTest, AColourPuzzlesMarksAndSolvedPicturePrintInTheirColours)
         for (int c = 1; c <= 5; ++c)
             peer(f).board().Full(anchor(c), anchor(r),
                                  ink[ColourPicture[size_t(r - 1)][size_t(c - 1)] - '0']);
-    const QImage solved = page(f, PrintModes::Solved);
+    const QImage solved = page(f, PrintMode::Solved);
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 5; ++c) {
             SCOPED_TRACE(testing::Message() << "row " << r << ", column " << c);
@@ -271,7 +271,7 @@ TEST_F(PrintTest, APageTooLargeToDrawIsAFailedPrintNotABlankOne)
     // Device pixels past what an image can hold, and past the range of a pixel count.
     for (qreal pixelsPerUnit : {1e6, 1e12}) {
         SCOPED_TRACE(pixelsPerUnit);
-        EXPECT_TRUE(printPage(m, peer(f).canvas(), PrintModes::Current, pixelsPerUnit).isNull());
+        EXPECT_TRUE(printPage(m, peer(f).canvas(), PrintMode::Current, pixelsPerUnit).isNull());
 
         Canvas canvas;
         ASSERT_TRUE(canvas.resize(20, 10));
@@ -299,7 +299,7 @@ TEST_F(PrintTest, TheWatermarkDependsOnThePuzzleNumberAndSize)
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.number << " " << k.rows << "x" << k.cols);
         Form1& f = showBoard(k.number, picture(k.rows, k.cols, 2));
-        const QImage img = page(f, PrintModes::Blank);
+        const QImage img = page(f, PrintMode::Blank);
         const QRect ink = inkBox(img, grey, img.rect());
         EXPECT_EQ(!ink.isNull(), k.mark);
         if (k.number == 7 && k.mark) {
@@ -323,19 +323,19 @@ TEST_F(PrintTest, BlackAndWhitePagesStayAsTheyWerePrinted)
     for (auto [c, r] : {std::pair{12, 1}, {3, 2}, {11, 6}})
         peer(f).board().Full(anchor(c), anchor(r), Colors::White);
     struct Case {
-        int mode;
+        PrintMode mode;
         qreal pixelsPerUnit;
         std::string hash;
     } cases[] = {
-        {PrintModes::Blank, 1, "c0f360b00c170c3b"},
-        {PrintModes::Current, 1, "75926ba7581bcb12"},
-        {PrintModes::Solved, 1, "d1a3e76fc8f47a15"},
-        {PrintModes::Blank, 300 * TwipsPerPixel / 1440, "ea05c8b7741f1b22"},
-        {PrintModes::Current, 300 * TwipsPerPixel / 1440, "2559e5f9337710a3"},
-        {PrintModes::Solved, 300 * TwipsPerPixel / 1440, "da55f134fbb7b3dd"},
+        {PrintMode::Blank, 1, "c0f360b00c170c3b"},
+        {PrintMode::Current, 1, "75926ba7581bcb12"},
+        {PrintMode::Solved, 1, "d1a3e76fc8f47a15"},
+        {PrintMode::Blank, 300 * TwipsPerPixel / 1440, "ea05c8b7741f1b22"},
+        {PrintMode::Current, 300 * TwipsPerPixel / 1440, "2559e5f9337710a3"},
+        {PrintMode::Solved, 300 * TwipsPerPixel / 1440, "da55f134fbb7b3dd"},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << k.mode << " at " << k.pixelsPerUnit);
+        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(k.mode) << " at " << k.pixelsPerUnit);
         bool inkOnly = false;
         EXPECT_EQ(fontFreeHash(printPage(m, peer(f).canvas(), k.mode, k.pixelsPerUnit), m, inkOnly), k.hash);
         EXPECT_TRUE(inkOnly);
@@ -348,7 +348,7 @@ TEST_F(PrintTest, PrintCommandsAskFirstAndAFailingPrinterPrintsNothing)
     EXPECT_FALSE(peer(f).menu().printfr->isEnabled());
     EXPECT_FALSE(peer(f).menu().pdfSolved->isEnabled());
 
-    platform->answers = {Msg::Cancel};
+    platform->answers = {MsgResult::Cancel};
     peer(f).menu().printf_->trigger();
     EXPECT_EQ(count(PrintQuestion), 1);
     EXPECT_TRUE(platform->printed.empty());
@@ -357,7 +357,7 @@ TEST_F(PrintTest, PrintCommandsAskFirstAndAFailingPrinterPrintsNothing)
     peer(f).menu().printft->trigger();
     ASSERT_EQ(platform->printed.size(), 1u);
     EXPECT_EQ(platform->printed[0].devicePixelRatio(), 4);
-    EXPECT_EQ(platform->printed[0].width(), page(f, PrintModes::Current).width() * 4);
+    EXPECT_EQ(platform->printed[0].width(), page(f, PrintMode::Current).width() * 4);
 
     platform->printerWorks = false;
     peer(f).menu().printf_->trigger();
@@ -385,18 +385,21 @@ TEST_F(PrintTest, APdfPageIsWrittenWholeOrNotAtAll)
 TEST_F(PrintTest, TheAboutBoxSpeaksThreeLanguagesAndNamesTheAuthorOfPuzzleOne)
 {
     struct Case {
-        int language, number;
+        Language language;
+        int number;
         QString caption, version, author;
     } cases[] = {
-        {1, 1, "О программе Vemora", "Версия " VEMORA_VERSION,
+        {Language::Russian, 1, "О программе Vemora", "Версия " VEMORA_VERSION,
          "Текущую головоломку придумала команда Вемора"},
-        {2, 4, "Про програму Vemora", "Версия " VEMORA_VERSION, "Цю головоломку вигадав НЕВІДОМИЙ"},
-        {3, 9, "About Vemora", "Version " VEMORA_VERSION, "This crossword puzzle has thought up - Unknown"},
-        {4, 1, "", "", ""},
-        {5, 1, "", "", ""},
+        {Language::Ukrainian, 4, "Про програму Vemora", "Версия " VEMORA_VERSION,
+         "Цю головоломку вигадав НЕВІДОМИЙ"},
+        {Language::English, 9, "About Vemora", "Version " VEMORA_VERSION,
+         "This crossword puzzle has thought up - Unknown"},
+        {Language::French, 1, "", "", ""},
+        {Language::German, 1, "", "", ""},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.language);
+        SCOPED_TRACE(languageNumber(k.language));
         Form1& f = showBoard(k.number, picture(5, 5, 2), k.language);
         peer(f).menu().mh2->trigger();
         frmAbout* about = peer(*app).aboutBox();

@@ -238,16 +238,16 @@ TEST_F(ResultsTest, ClosingTheResultsWindowLeavesAHiddenMainWindowHidden)
 TEST_F(ResultsTest, TheWindowSpeaksThePlayersLanguageAndEnglishHasNoPointsCaption)
 {
     struct Case {
-        int language;
+        Language language;
         QString points, names, puzzle;
     } cases[] = {
-        {1, "Очки", "Имя", "Головоломка №"},
-        {3, "", "Name", "Puuzle №"},
-        {4, "Lunettes", "Nom", "le Casse-tête №"},
-        {9, "Очки", "Имя", "Головоломка №"},
+        {Language::Russian, "Очки", "Имя", "Головоломка №"},
+        {Language::English, "", "Name", "Puuzle №"},
+        {Language::French, "Lunettes", "Nom", "le Casse-tête №"},
+        {languageFromNumber(9), "Очки", "Имя", "Головоломка №"},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.language);
+        SCOPED_TRACE(languageNumber(k.language));
         setCollection({Tiny});
         Form1& f = showBoard(1, Tiny, k.language);
         m.PuzzleCount = 1;

@@ -63,12 +63,12 @@ TEST_F(SaveTest, ReplacingAnotherFileUnderTheWrittenNameIsAsked)
     const struct {
         const char* kind;
         QString answer;
-        int reply;
+        MsgResult reply;
         bool replaced;
     } cases[] = {
-        {"capitals, cancelled", dir.filePath("MYRANDOM.krs"), Msg::Cancel, false},
-        {"no extension, cancelled", dir.filePath("myrandom"), Msg::Cancel, false},
-        {"capitals, agreed", dir.filePath("MyRandom.KRS"), Msg::OK, true},
+        {"capitals, cancelled", dir.filePath("MYRANDOM.krs"), MsgResult::Cancel, false},
+        {"no extension, cancelled", dir.filePath("myrandom"), MsgResult::Cancel, false},
+        {"capitals, agreed", dir.filePath("MyRandom.KRS"), MsgResult::Ok, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -81,7 +81,7 @@ TEST_F(SaveTest, ReplacingAnotherFileUnderTheWrittenNameIsAsked)
         ms2(f, c.answer);
         ASSERT_EQ(platform->messages.size(), 1u);
         EXPECT_EQ(platform->messages[0].text, "The file 'myrandom.krs' already exists. Replace it?");
-        EXPECT_EQ(platform->messages[0].flags, Msg::OKCancel);
+        EXPECT_EQ(platform->messages[0].flags, MsgFlags::OkCancel);
         EXPECT_EQ(bytes(other) == "another game", !c.replaced);
         EXPECT_EQ(peer(f).savePath(), c.replaced ? other : QString());
     }
@@ -162,14 +162,17 @@ TEST_F(SaveTest, OnlyTheFileNameIsLowerCasedAndTheCaptionFollowsTheLanguage)
     ASSERT_TRUE(QDir(dir.path()).mkdir("Puzzles"));
     const QString chosen = dir.filePath("Puzzles/My.KRS");
     struct Case {
-        int language;
+        Language language;
         const char* caption;
     };
-    const Case cases[] = {{1, " Vemora my.krs"}, {2, " Vemora my.krs"}, {3, " Vemora my.krs"},
-                          {4, "Vemoramy.krs"},   {5, "Vemoramy.krs"},   {0, "Vemora"}};
+    const Case cases[] = {
+        {Language::Russian, " Vemora my.krs"}, {Language::Ukrainian, " Vemora my.krs"},
+        {Language::English, " Vemora my.krs"}, {Language::French, "Vemoramy.krs"},
+        {Language::German, "Vemoramy.krs"},    {Language::None, "Vemora"},
+    };
     setCollection({Ring});
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.language);
+        SCOPED_TRACE(languageNumber(k.language));
         Form1& f = showBoard(1, Ring, k.language);
         save(f, chosen);
         EXPECT_EQ(peer(f).savePath(), dir.filePath("Puzzles/my.krs"));

@@ -137,11 +137,11 @@ TEST_F(SelectionTest, ScreenTooSmallAsksAndAbortKeepsTheDialog)
 {
     kros_run& d = open();
     platform->screens = {QSizeF(100, 100)};
-    platform->answers = {Msg::Abort};
+    platform->answers = {MsgResult::Abort};
     d.me1->setText("3");
     d.Command1_Click();
     ASSERT_EQ(platform->messages.size(), 1u);
-    EXPECT_EQ(platform->messages[0].flags, Msg::AbortRetryIgnore);
+    EXPECT_EQ(platform->messages[0].flags, MsgFlags::AbortRetryIgnore);
     EXPECT_TRUE(d.LoadAborted);
     EXPECT_EQ(app->mainWindow(), nullptr);
     EXPECT_TRUE(d.isVisible());
@@ -198,7 +198,7 @@ TEST_F(SelectionTest, ForeignSaveOrFolderKeepsTheGameOnTheBoard)
 TEST_F(SelectionTest, LoadingWindowTextsAndBar)
 {
     makeApp();
-    m.Language = 2;
+    m.Language = Language::Ukrainian;
     Form2* f2 = app->loadLoadingWindow();
     EXPECT_EQ(f2->windowTitle(), "Завантаження");
     EXPECT_EQ(f2->Label1->text(), " Зачекайте! Завантаження...");

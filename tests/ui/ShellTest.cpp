@@ -52,8 +52,8 @@ TEST_F(ShellTest, WatermarkRules)
     const Color grey = resolveColor(Colors::GrayText);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.number);
-        for (int language = 1; language <= 5; ++language) {
-            SCOPED_TRACE(language);
+        for (Language language : EveryLanguage) {
+            SCOPED_TRACE(languageNumber(language));
             Form1& f = showBoard(k.number, bandedPicture(k.rows, k.cols, 3), language);
             Canvas& c = peer(f).canvas();
             EXPECT_EQ(countPixels(c, grey) > 50, k.watermark);
@@ -70,7 +70,7 @@ TEST_F(ShellTest, WatermarkRules)
 
 TEST_F(ShellTest, WatermarkShowsOnlyThroughUntouchedCells)
 {
-    Form1& f = showBoard(1, bandedPicture(30, 30, 3), 3);
+    Form1& f = showBoard(1, bandedPicture(30, 30, 3), Language::English);
     const Color grey = resolveColor(Colors::GrayText);
     Canvas& c = peer(f).canvas();
     // Find a cell whose sample point shows the credit, paint it, and switch the language.
@@ -98,7 +98,7 @@ TEST_F(ShellTest, PuzzleNumbers)
 
 TEST_F(ShellTest, MainWindowRelabelsInEveryLanguage)
 {
-    Form1& f = showBoard(12, bandedPicture(10, 10, 2), 3);
+    Form1& f = showBoard(12, bandedPicture(10, 10, 2), Language::English);
     EXPECT_EQ(f.windowTitle(), "Vemora №12");
     EXPECT_EQ(peer(f).menu().mundo->text(), "Undo");
     peer(f).mLengFran_Click();
@@ -127,14 +127,14 @@ TEST_F(ShellTest, MainWindowRelabelsInEveryLanguage)
     EXPECT_EQ(app->applicationHelpFile, app->programFile("vemora-ukr.hlp"));
     EXPECT_EQ(peer(f).menu().mLengFran->text(), "Français ");
     // Outside 1 to 5 the captions stay as they are.
-    m.Language = 9;
+    m.Language = languageFromNumber(9);
     peer(f).LengForm1();
     EXPECT_EQ(peer(f).menu().mundo->text(), "Повернення");
 }
 
 TEST_F(ShellTest, DesignStatesOfTheMenusAndControls)
 {
-    Form1& f = showBoard(3, bandedPicture(10, 10, 2), 3);
+    Form1& f = showBoard(3, bandedPicture(10, 10, 2), Language::English);
     EXPECT_FALSE(peer(f).menu().printfr->isEnabled());
     EXPECT_FALSE(peer(f).menu().mundo->isEnabled());
     EXPECT_FALSE(peer(f).menu().mnew->isEnabled());
@@ -154,7 +154,7 @@ TEST_F(ShellTest, ColourPuzzleNoticeWithHelpAtContext1200)
 {
     makeApp();
     m.HelpFile = app->programFile("vemora-engl.hlp").toStdString();
-    loadPicture(3, {"0203", "4450", "0101"}, 3);
+    loadPicture(3, {"0203", "4450", "0101"}, Language::English);
     m.HelpFile = app->programFile("vemora-engl.hlp").toStdString();
     app->showMainWindow();
     Form1& f = *app->mainWindow();
@@ -162,7 +162,7 @@ TEST_F(ShellTest, ColourPuzzleNoticeWithHelpAtContext1200)
     const auto& msg = platform->messages[0];
     EXPECT_EQ(msg.text, "Цветная головоломка!");
     EXPECT_EQ(msg.title, "Цветная головоломка");
-    EXPECT_EQ(msg.flags, 1048576 + 16384 + 64);
+    EXPECT_EQ(static_cast<int>(msg.flags), 1048576 + 16384 + 64);
     EXPECT_EQ(msg.helpFile, app->programFile("vemora-engl.hlp"));
     EXPECT_EQ(msg.context, 1200);
     EXPECT_TRUE(peer(f).panel().paletteLabel(0)->isVisible());
@@ -186,7 +186,7 @@ TEST_F(ShellTest, ColourPuzzleNoticeWithHelpAtContext1200)
 
 TEST_F(ShellTest, HelpOpensTheLanguageFileOrNamesTheMissingOne)
 {
-    Form1& f = showBoard(3, bandedPicture(10, 10, 2), 3);
+    Form1& f = showBoard(3, bandedPicture(10, 10, 2), Language::English);
     app->applicationHelpFile = app->programFile("vemora-engl.hlp");
     peer(f).hm1_Click();
     ASSERT_EQ(platform->messages.size(), 1u);
@@ -234,7 +234,7 @@ TEST_F(ShellTest, HelpFromAMessageBoxIsNotBlockedByIt)
 
 TEST_F(ShellTest, WebPageGoesThroughTheDesktopAndAFailureIsSilent)
 {
-    Form1& f = showBoard(3, bandedPicture(10, 10, 2), 3);
+    Form1& f = showBoard(3, bandedPicture(10, 10, 2), Language::English);
     platform->programsStart = false;
     peer(f).minet_Click();
     // The address is the build's setting; a build without one hides the item and opens nothing.
@@ -250,7 +250,7 @@ TEST_F(ShellTest, WebPageGoesThroughTheDesktopAndAFailureIsSilent)
 
 TEST_F(ShellTest, IconAnimationRunsThirteenFramesAndStops)
 {
-    Form1& f = showBoard(3, bandedPicture(10, 10, 2), 3);
+    Form1& f = showBoard(3, bandedPicture(10, 10, 2), Language::English);
     peer(f).startIconAnimation();
     EXPECT_TRUE(peer(f).iconTimer().isActive());
     for (int i = 0; i < 13; ++i)

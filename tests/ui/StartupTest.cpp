@@ -65,7 +65,7 @@ TEST_F(StartupTest, LanguageDialogSwitchedOffOpensSelectionInStoredLanguage)
     kros_run* d = app->selection();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
-    EXPECT_EQ(m.Language, 5);
+    EXPECT_EQ(m.Language, Language::German);
     EXPECT_EQ(d->Command1->text(), QString("J") + QChar(0x0410));
     EXPECT_EQ(d->me1->text(), "2");
     EXPECT_EQ(d->UD1->value(), 2);
@@ -95,7 +95,7 @@ TEST_F(StartupTest, FileOnCommandLineOpensItWithoutTheDialogAndInTheStoredLangua
     ASSERT_NE(f1, nullptr);
     EXPECT_EQ(app->selection(), nullptr);
     EXPECT_EQ(m.PuzzleId, "tolv2");
-    EXPECT_EQ(m.Language, 1);
+    EXPECT_EQ(m.Language, Language::Russian);
     EXPECT_EQ(f1->windowTitle(), "Vemora №2");
     EXPECT_EQ(m.Board(1, 1), Cell::Black);
     EXPECT_EQ(m.Board(2, 3), Cell::Blank);
@@ -151,7 +151,7 @@ TEST_F(StartupTest, DamagedCollectionShowsTheRussianMessageAndEnds)
     EXPECT_EQ(platform->messages[0].text, "  Повреждён файл 'Vemora.dat'. Загрузка головоломки невозможна. \n"
                                           "Программа будет закрыта. Восстановите файл и попробуйте ещё раз.");
     EXPECT_EQ(platform->messages[0].title, "Vemora");
-    EXPECT_EQ(platform->messages[0].flags, 0);
+    EXPECT_EQ(platform->messages[0].flags, MsgFlags::OkOnly);
     EXPECT_TRUE(platform->ended);
     EXPECT_EQ(app->mainWindow(), nullptr);
 }
@@ -163,7 +163,7 @@ TEST_F(StartupTest, SettingsDefaultsAndTheWritesOfAClosing)
     kros_run* d = app->selection();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->me1->text(), "1");
-    EXPECT_EQ(m.Language, 3);
+    EXPECT_EQ(m.Language, Language::English);
     d->Command1_Click();
     Form1* f1 = app->mainWindow();
     ASSERT_NE(f1, nullptr);
@@ -184,6 +184,35 @@ TEST_F(StartupTest, SettingsDefaultsAndTheWritesOfAClosing)
     EXPECT_EQ(setting("x*y Relative"), "True");
     EXPECT_EQ(setting("Icon"), "<absent>");
     EXPECT_TRUE(platform->quitRequested);
+}
+
+TEST_F(StartupTest, AStoredLanguageNumberIsPlayedAndWrittenBackAsItWasRead)
+{
+    // Only a missing or unreadable number becomes English; any other stays, kept to its low byte.
+    struct Case {
+        const char* stored;
+        Language played;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"4", Language::French, "4"},          {"9", languageFromNumber(9), "9"}, {"0", Language::None, "0"},
+        {"300", languageFromNumber(44), "44"}, {"abc", Language::English, "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        store->SaveSetting("LengDialog", "0");
+        store->SaveSetting("leng", c.stored);
+        makeApp().start();
+        ASSERT_NE(app->selection(), nullptr);
+        app->selection()->Command1_Click();
+        Form1* f1 = app->mainWindow();
+        ASSERT_NE(f1, nullptr);
+        EXPECT_EQ(m.Language, c.played);
+        f1->close();
+        processEvents();
+        EXPECT_EQ(setting("leng"), c.written);
+        app.reset();
+    }
 }
 
 TEST_F(StartupTest, ExitWritesNothingButLanguageChoicesAreAlreadyStored)

@@ -175,10 +175,10 @@ App& UiTest::makeApp()
     return *app;
 }
 
-void UiTest::loadPicture(int number, const Picture& picture, int language)
+void UiTest::loadPicture(int number, const Picture& picture, Language language)
 {
     m = Module1{};
-    m.Language = uint8_t(language);
+    m.Language = language;
     m.PuzzleId = "tolv" + std::to_string(number);
     m.RowCount = int16_t(picture.size());
     m.ColCount = int16_t(picture.front().size());
@@ -189,12 +189,13 @@ void UiTest::loadPicture(int number, const Picture& picture, int language)
     m.MaxRowClues = 1;
     m.MaxColClues = 1;
     DimData(m, [this](const Message& said) {
-        platform->MsgBox(nullptr, QString::fromStdString(messageText(said, m.Language)), 0, {}, {}, 0);
+        platform->MsgBox(nullptr, QString::fromStdString(messageText(said, m.Language)), MsgFlags::OkOnly, {},
+                         {}, 0);
     });
     m.Board.reset(m.RowCount, m.ColCount, Cell::Untouched);
 }
 
-Form1& UiTest::showBoard(int number, const Picture& picture, int language)
+Form1& UiTest::showBoard(int number, const Picture& picture, Language language)
 {
     loadPicture(number, picture, language);
     if (!app)

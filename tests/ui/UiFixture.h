@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,17 @@
 
 namespace vemora {
 class Form1;
+
+// A failed expectation shows these as the numbers they stand for.
+inline void PrintTo(MsgFlags flags, std::ostream* os)
+{
+    *os << static_cast<int>(flags);
 }
+inline void PrintTo(Language language, std::ostream* os)
+{
+    *os << languageNumber(language);
+}
+} // namespace vemora
 
 namespace vemora::test {
 
@@ -70,9 +81,9 @@ protected:
     // A fresh App over the fixture's state and platform.
     App& makeApp();
     // Puts a picture straight into the state, as a loaded puzzle.
-    void loadPicture(int number, const Picture& picture, int language = 3);
+    void loadPicture(int number, const Picture& picture, Language language = Language::English);
     // The state loaded and a main window shown for it.
-    Form1& showBoard(int number, const Picture& picture, int language = 3);
+    Form1& showBoard(int number, const Picture& picture, Language language = Language::English);
     QString setting(const QString& key) const { return store->GetSetting(key, "<absent>"); }
     void processEvents();
 
