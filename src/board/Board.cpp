@@ -290,9 +290,11 @@ void Board::drawRowClue(int r, int k, Color& lastBox)
     const ClueLook look = clueLook(run.code);
     if (look.known)
         lastBox = look.box;
-    const int left = BoardGeometry::left(m_.ColCount + k);
-    const int top = BoardGeometry::top(r);
-    canvas_.box(left + 2, top + 2, left + 14, top + 14, lastBox);
+    const QPoint corner = BoardGeometry::rowClueCorner(m_.ColCount, r, k);
+    const int left = corner.x();
+    const int top = corner.y();
+    const QRect box = BoardGeometry::clueBox(corner, true);
+    canvas_.box(box.left(), box.top(), box.right(), box.bottom(), lastBox);
     printNumber(left, top, run.length, look.known ? look.number : Colors::Black);
     canvas_.line(left, top, left + 15, top, Colors::Green);
     canvas_.line(left, top + 15, left + 15, top + 15, Colors::Green);
@@ -305,9 +307,11 @@ void Board::drawColClue(int c, int k, Color& lastBox)
     const ClueLook look = clueLook(run.code);
     if (look.known)
         lastBox = look.box;
-    const int left = BoardGeometry::left(c);
-    const int top = BoardGeometry::top(m_.RowCount + k);
-    canvas_.box(left + 2, top + 2, left + 15, top + 14, lastBox);
+    const QPoint corner = BoardGeometry::colClueCorner(m_.RowCount, c, k);
+    const int left = corner.x();
+    const int top = corner.y();
+    const QRect box = BoardGeometry::clueBox(corner, false);
+    canvas_.box(box.left(), box.top(), box.right(), box.bottom(), lastBox);
     printNumber(left, top, run.length, look.known ? look.number : Colors::Black);
     canvas_.line(left, top, left, top + 15, Colors::Green);
     canvas_.line(left + 15, top, left + 15, top + 15, Colors::Green);
@@ -338,15 +342,13 @@ void Board::REDRAWpro(uint8_t NumData, uint8_t NumLine, uint8_t numEl, uint8_t B
             number = look.number;
         }
     }
-    if (NumData == 1) {
-        canvas_.box(Pitch * C + Pitch * (k - 1) + 29, Pitch * NumLine + 29, Pitch * C + Pitch * (k - 1) + 41,
-                    Pitch * NumLine + 41, box);
-        printNumber(BoardGeometry::left(C + k), Pitch * NumLine + 27, run.length, number);
-    } else {
-        canvas_.box(Pitch * NumLine + 29, Pitch * R + Pitch * (k - 1) + 29, Pitch * NumLine + 42,
-                    Pitch * R + Pitch * (k - 1) + 41, box);
-        printNumber(BoardGeometry::left(NumLine + 1), Pitch * R + Pitch * k + 12, run.length, number);
-    }
+    // NumLine counts lines from 0.
+    const bool row = NumData == 1;
+    const QPoint corner = row ? BoardGeometry::rowClueCorner(C, NumLine + 1, k)
+                              : BoardGeometry::colClueCorner(R, NumLine + 1, k);
+    const QRect at = BoardGeometry::clueBox(corner, row);
+    canvas_.box(at.left(), at.top(), at.right(), at.bottom(), box);
+    printNumber(corner.x(), corner.y(), run.length, number);
 }
 
 void Board::restoreClueLooks()

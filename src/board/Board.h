@@ -55,6 +55,23 @@ constexpr QRect markBox(CellAt at)
 {
     return markBox(anchor(at.col), anchor(at.row));
 }
+// The top-left corner of a clue cell, on its outline: clue k of row r stands right of a grid of
+// `cols` columns, clue k of column c below a grid of `rows` rows.
+constexpr QPoint rowClueCorner(int cols, int r, int k)
+{
+    return {left(cols + k), top(r)};
+}
+constexpr QPoint colClueCorner(int rows, int c, int k)
+{
+    return {left(c), top(rows + k)};
+}
+// The box a clue's number stands on, inside the outline from the clue cell's corner; a column
+// clue's reaches one unit further right.
+constexpr QRect clueBox(QPoint corner, bool rowClue)
+{
+    return QRect(QPoint(corner.x() + 2, corner.y() + 2),
+                 QPoint(corner.x() + (rowClue ? 14 : 15), corner.y() + 14));
+}
 } // namespace BoardGeometry
 
 // How a clue of a run colour is drawn; `known` is false for a code with no colour of its own.

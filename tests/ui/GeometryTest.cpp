@@ -72,12 +72,20 @@ TEST(Geometry, ACluePressNamesItsClueAndWhereItsOutlineIsRead)
     }
 }
 
-TEST(Geometry, MarkBoxesAndReadoutPlaces)
+TEST(Geometry, MarkBoxesClueCellsAndReadoutPlaces)
 {
     // A mark box: one unit above and left of the cell's anchor point, 12 units a side.
     EXPECT_EQ(markBox({1, 1}), QRect(29, 29, 12, 12));
     EXPECT_EQ(markBox({2, 3}), QRect(59, 44, 12, 12));
     EXPECT_EQ(markBox({99, 99}), QRect(1499, 1499, 12, 12));
+    // Clue cells beside a grid of 6 rows and 10 columns: the corner on the outline, the box inside.
+    EXPECT_EQ(rowClueCorner(10, 2, 1), QPoint(177, 42));
+    EXPECT_EQ(clueBox(rowClueCorner(10, 2, 1), true), QRect(QPoint(179, 44), QPoint(191, 56)));
+    EXPECT_EQ(colClueCorner(6, 4, 3), QPoint(72, 147));
+    EXPECT_EQ(clueBox(colClueCorner(6, 4, 3), false), QRect(QPoint(74, 149), QPoint(87, 161)));
+    // The outline a clue press reads lies on the cell's right (row clue) or bottom (column clue).
+    EXPECT_EQ(rowClueProbe(sized(6, 10), 190.0, 50.0)->outline.x(), rowClueCorner(10, 2, 1).x() + Pitch);
+    EXPECT_EQ(colClueProbe(sized(6, 10), 80.0, 150.0)->outline.y(), colClueCorner(6, 4, 3).y() + Pitch);
     // A readout: right of and below the pointer's whole unit, in pixels at the zoom.
     struct Case {
         double X, Y, zoom;
