@@ -323,7 +323,7 @@ void BoardPanel::Form_MouseMove(int button, int, double X, double Y)
         return;
     }
     hideReadouts();
-    if (!(X > Origin && X < Pitch * m_.ColCount + Origin && Y > Origin && Y < Pitch * m_.RowCount + Origin))
+    if (!insideGrid(m_, X, Y))
         return;
     const int column = readoutCell(X);
     const int row = readoutCell(Y);

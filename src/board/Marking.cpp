@@ -26,9 +26,14 @@ int pressedIndex(double v)
     return pressAnchor(v) / Pitch - 1;
 }
 
+bool insideGrid(const Module1& m, double X, double Y)
+{
+    return X > Origin && X < Pitch * m.ColCount + Origin && Y > Origin && Y < Pitch * m.RowCount + Origin;
+}
+
 std::optional<CellAt> pressedCell(const Module1& m, double X, double Y)
 {
-    if (!(X > Origin && X < Pitch * m.ColCount + Origin && Y > Origin && Y < Pitch * m.RowCount + Origin))
+    if (!insideGrid(m, X, Y))
         return std::nullopt;
     const CellAt at{pressedIndex(Y), pressedIndex(X)};
     if (at.row < 1 || at.col < 1)

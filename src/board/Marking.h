@@ -29,6 +29,9 @@ namespace BoardGeometry {
 // half a unit past their grid line.
 int pressedIndex(double v);
 
+// Strictly inside the grid's borders: where a press may name a cell and the readouts show.
+bool insideGrid(const Module1& m, double X, double Y);
+
 // The grid cell a press at (X, Y) names: strictly inside the grid's borders, and not within half
 // a unit of the left or top border, which would name column 0 or row 0 (ignored).
 std::optional<CellAt> pressedCell(const Module1& m, double X, double Y);
