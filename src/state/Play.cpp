@@ -23,7 +23,63 @@ void Play::mark(PressOutcome& out, CellAt at, uint8_t code)
     out.changes.push_back({at, before, code});
 }
 
+bool History::record(std::span<const CellChange> changes, bool join)
+{
+    const bool changed =
+        std::any_of(changes.begin(), changes.end(), [](const CellChange& c) { return c.before != c.after; });
+    if (!changed)
+        return false;
+    // What was taken back cannot be done again after a new move.
+    steps_.resize(done_ < starts_.size() ? starts_[done_] : steps_.size());
+    starts_.resize(done_);
+    if (!join || starts_.empty())
+        starts_.push_back(uint32_t(steps_.size()));
+    for (const CellChange& c : changes)
+        if (c.before != c.after)
+            steps_.push_back({int16_t(c.at.row), int16_t(c.at.col), c.before, c.after});
+    done_ = starts_.size();
+    return true;
+}
+
+std::vector<CellChange> History::undo()
+{
+    if (!canUndo())
+        return {};
+    --done_;
+    const size_t end = done_ + 1 < starts_.size() ? starts_[done_ + 1] : steps_.size();
+    std::vector<CellChange> changes;
+    changes.reserve(end - starts_[done_]);
+    for (size_t i = end; i-- > starts_[done_];)
+        changes.push_back({{steps_[i].row, steps_[i].col}, steps_[i].after, steps_[i].before});
+    return changes;
+}
+
+std::vector<CellChange> History::redo()
+{
+    if (!canRedo())
+        return {};
+    const size_t end = done_ + 1 < starts_.size() ? starts_[done_ + 1] : steps_.size();
+    std::vector<CellChange> changes;
+    changes.reserve(end - starts_[done_]);
+    for (size_t i = starts_[done_]; i < end; ++i)
+        changes.push_back({{steps_[i].row, steps_[i].col}, steps_[i].before, steps_[i].after});
+    ++done_;
+    return changes;
+}
+
+size_t History::bytes() const
+{
+    return steps_.capacity() * sizeof(Step) + starts_.capacity() * sizeof(uint32_t);
+}
+
 PressOutcome Play::press(const Press& p, const ShownCode& shown)
+{
+    PressOutcome out = apply(p, shown);
+    pressMadeMove_ = history_.record(out.changes, false);
+    return out;
+}
+
+PressOutcome Play::apply(const Press& p, const ShownCode& shown)
 {
     PressOutcome out;
     if (solved_) {
@@ -119,7 +175,8 @@ PressOutcome Play::drag(CellAt from, CellAt to, const ShownCode& shown)
     Press end = start;
     end.cell = to;
     end.mods = start.mods | Modifiers::Shift;
-    PressOutcome out = press(end, shown);
+    PressOutcome out = apply(end, shown);
+    history_.record(out.changes, pressMadeMove_);
     // A press that was itself a Shift line keeps its record as the line rules made it.
     if (!holds(start.mods, Modifiers::Shift) && undo_ != earlier)
         for (CellCode& e : undo_)
@@ -140,7 +197,26 @@ std::vector<CellChange> Play::undo()
         setCell(m_, e.at, e.code);
         changes.push_back({e.at, before, e.code});
     }
+    history_.record(changes, false);
+    pressMadeMove_ = false;
     return changes;
+}
+
+std::vector<CellChange> Play::replay(std::vector<CellChange> changes)
+{
+    for (const CellChange& c : changes)
+        setCell(m_, c.at, c.after);
+    return changes;
+}
+
+std::vector<CellChange> Play::stepBack()
+{
+    return replay(history_.undo());
+}
+
+std::vector<CellChange> Play::stepForward()
+{
+    return replay(history_.redo());
 }
 
 bool Play::solvedTest()

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "state/Module1.h"
@@ -81,6 +82,37 @@ struct PressOutcome {
     bool solvedNow = false; // a drag completed the board (a press learns it from endPress)
 };
 
+// Every move of a puzzle, so that each can be taken back and done again in turn: a press, a line,
+// a drag, an undo of the one-level record. A move that changed no cell is no move. A new move
+// drops the moves that were taken back.
+class History {
+public:
+    // A move made of `changes` in the order they were made; with `join`, part of the last move.
+    // False when they changed no cell, and no move was made.
+    bool record(std::span<const CellChange> changes, bool join);
+    bool canUndo() const { return done_ > 0; }
+    bool canRedo() const { return done_ < starts_.size(); }
+    // The changes that take back the last move (or make the next one again), in the order to
+    // apply them; empty when there is none.
+    std::vector<CellChange> undo();
+    std::vector<CellChange> redo();
+    size_t moves() const { return starts_.size(); }
+    // The memory the moves take.
+    size_t bytes() const;
+
+private:
+    // One changed cell of a move, in 6 bytes: a long game keeps thousands of them.
+    struct Step {
+        int16_t row = 0;
+        int16_t col = 0;
+        uint8_t before = 0;
+        uint8_t after = 0;
+    };
+    std::vector<Step> steps_;
+    std::vector<uint32_t> starts_; // where each move's steps begin
+    size_t done_ = 0;              // moves made and not taken back
+};
+
 class Play {
 public:
     explicit Play(Module1& m) : m_(m) {}
@@ -106,6 +138,12 @@ public:
     // again; no solved test follows.
     std::vector<CellChange> undo();
 
+    // Every move in turn, for the player who asks to undo each: back one move, forward one move.
+    // No solved test follows either.
+    std::vector<CellChange> stepBack();
+    std::vector<CellChange> stepForward();
+    const History& history() const { return history_; }
+
     const LastPress& last() const { return last_; }
     // The last line operation's cells in line order, with the codes they are put back to.
     const std::vector<CellCode>& undoRecord() const { return undo_; }
@@ -127,13 +165,17 @@ private:
         uint8_t beforeFill = Cell::Untouched;
         uint8_t beforeErase = Cell::Untouched;
     };
+    PressOutcome apply(const Press& p, const ShownCode& shown);
     void mark(PressOutcome& out, CellAt at, uint8_t code);
+    std::vector<CellChange> replay(std::vector<CellChange> changes);
     void line(PressOutcome& out, const Press& p, bool fill, const ShownCode& shown);
 
     Module1& m_;
     LastPress last_;
     std::vector<CellCode> undo_;
     Pressed pressed_;
+    History history_;
+    bool pressMadeMove_ = false; // the last press changed cells: a drag from it joins its move
     bool solved_ = false;
     bool authoring_ = false;
 };

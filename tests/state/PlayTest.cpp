@@ -374,3 +374,99 @@ TEST(Play, NothingIsSolvedWhileAuthoring)
     g.play.setAuthoring(false);
     EXPECT_TRUE(g.play.endPress(false));
 }
+
+// Every move taken back and made again in turn: scenarios of presses (p), drags (d), the one-level
+// undo (u), steps back (b) and forward (f), each followed by the board it leaves.
+TEST(History, StepsBackAndForwardThroughEveryMove)
+{
+    struct Act {
+        char kind;
+        CellAt at{};
+        Button button = L;
+        Modifiers mods = None;
+        const char* board = "";
+    };
+    struct Scenario {
+        const char* what;
+        const char* start;
+        std::vector<Act> acts;
+    } scenarios[] = {
+        {"single presses and a line, each one step, as far back as the start",
+         "99999",
+         {{'p', {1, 1}, L, None, "09999"},
+          {'p', {1, 2}, R, None, "01999"},
+          {'p', {1, 4}, L, Shift, "00009"},
+          {'b', {}, L, None, "01999"},
+          {'b', {}, L, None, "09999"},
+          {'b', {}, L, None, "99999"},
+          {'b', {}, L, None, "99999"},
+          {'f', {}, L, None, "09999"},
+          {'f', {}, L, None, "01999"},
+          {'f', {}, L, None, "00009"},
+          {'f', {}, L, None, "00009"}}},
+        {"a new move drops what could be done again",
+         "99999",
+         {{'p', {1, 1}, L, None, "09999"},
+          {'p', {1, 2}, L, None, "00999"},
+          {'b', {}, L, None, "09999"},
+          {'p', {1, 5}, R, None, "09991"},
+          {'f', {}, L, None, "09991"},
+          {'b', {}, L, None, "09999"},
+          {'b', {}, L, None, "99999"}}},
+        {"a drag is one step with its press",
+         "99999",
+         {{'p', {1, 5}, L, None, "99990"},
+          {'p', {1, 1}, L, None, "09990"},
+          {'d', {1, 3}, L, None, "00090"},
+          {'b', {}, L, None, "99990"},
+          {'f', {}, L, None, "00090"}}},
+        {"a press that changes nothing is no move; its drag is one of its own",
+         "09999",
+         {{'p', {1, 4}, M, None, "09999"},
+          {'p', {1, 1}, L, None, "09999"},
+          {'d', {1, 3}, L, None, "00099"},
+          {'b', {}, L, None, "09999"},
+          {'b', {}, L, None, "09999"}}},
+        {"the one-level undo is a move too",
+         "99999",
+         {{'p', {1, 1}, M, None, "99999"},
+          {'p', {1, 3}, L, Shift, "00099"},
+          {'u', {}, L, None, "99999"},
+          {'b', {}, L, None, "00099"},
+          {'b', {}, L, None, "99999"}}},
+    };
+    for (const Scenario& s : scenarios) {
+        SCOPED_TRACE(s.what);
+        Game g({s.start});
+        int step = 0;
+        for (const Act& a : s.acts) {
+            SCOPED_TRACE(std::string(1, a.kind) + " #" + std::to_string(++step));
+            switch (a.kind) {
+            case 'p':
+                g.press(a.at, a.button, a.mods);
+                break;
+            case 'd':
+                g.drag(g.play.last().cell, a.at);
+                break;
+            case 'u':
+                g.undo();
+                break;
+            case 'b':
+                g.drawn(g.play.stepBack());
+                break;
+            case 'f':
+                g.drawn(g.play.stepForward());
+                break;
+            }
+            EXPECT_EQ(g.board(), std::vector<std::string>{a.board});
+        }
+    }
+}
+
+TEST(History, EveryPressThatChangesACellIsAMove)
+{
+    Game g({std::string(99, '9')});
+    for (int i = 0; i < 10000; ++i)
+        g.press({1, 1 + i % 99}, i % 2 ? R : L, None);
+    EXPECT_EQ(g.play.history().moves(), 10000u);
+}
