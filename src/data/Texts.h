@@ -49,6 +49,11 @@ enum class Text {
     MenuQuit,
     MenuOption,
     MenuUndo,
+    MenuRedo,
+    MenuPlayAids,      // the Option menu's submenu of the three play aids below, each checkable
+    MenuUndoAll,       // undo and redo reach every move back to the puzzle's start
+    MenuShowMistakes,  // outline the clues of a line whose marks cannot fit them
+    MenuFinishedLines, // grey the clues of a line whose marks match them
     MenuCoordinates,
     MenuAbsolute,
     MenuRelative,
@@ -62,6 +67,7 @@ enum class Text {
     MenuAbout,
     LoadButtonTip,
     SaveButtonTip,
+    RedoButtonTip,   // the toolbar button beside the back arrow
     MainCaption,     // followed by the puzzle number
     SavedCaption,    // the caption's start after saving; the file name follows
     PdfFilter,       // the save dialog's file type for a PDF page

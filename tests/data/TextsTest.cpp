@@ -1,11 +1,13 @@
 // The text catalogue: every text is there in each language its mark promises, arguments agree
-// across languages, and each language number reads the column its entry's marks name.
+// across languages, each language number reads the column its entry's marks name, and items side by
+// side in one menu read differently.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "data/Texts.h"
 
@@ -136,6 +138,33 @@ TEST(Texts, EachLanguageNumberReadsWhatItsEntryMarks)
             EXPECT_EQ(text, nullptr) << text;
         } else {
             EXPECT_STREQ(text, c.text);
+        }
+    }
+}
+
+// Items that stand side by side in one menu, or buttons side by side on the toolbar, read
+// differently in every language, so no item passes for its neighbour (Redo for Undo, say).
+TEST(Texts, NeighbouringItemsReadDifferentlyInEveryLanguage)
+{
+    const std::vector<std::vector<Text>> groups = {
+        // The Option menu.
+        {Text::MenuUndo, Text::MenuRedo, Text::MenuHint, Text::MenuPlayAids, Text::MenuCoordinates,
+         Text::MenuTop10, Text::MenuZoom, Text::MenuLanguage},
+        // Its Play aids submenu.
+        {Text::MenuUndoAll, Text::MenuShowMistakes, Text::MenuFinishedLines},
+        // The toolbar's tool tips.
+        {Text::LoadButtonTip, Text::SaveButtonTip, Text::RedoButtonTip},
+    };
+    for (const std::vector<Text>& group : groups) {
+        for (int language = 1; language <= 5; ++language) {
+            std::set<std::string> seen;
+            for (Text id : group) {
+                const char* text = textOf(id, languageFromNumber(language));
+                ASSERT_NE(text, nullptr)
+                    << "text #" << static_cast<int>(id) << " in " << LanguageNames[size_t(language - 1)];
+                EXPECT_TRUE(seen.insert(text).second) << "\"" << text << "\" stands twice in one menu in "
+                                                      << LanguageNames[size_t(language - 1)];
+            }
         }
     }
 }
