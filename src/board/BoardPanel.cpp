@@ -4,6 +4,7 @@
 // own
 #include "board/BoardWidget.h"
 #include "data/Clock.h"
+#include "solver/LineCheck.h"
 #include "state/GameRules.h"
 #include "state/Moves.h"
 
@@ -128,6 +129,11 @@ void BoardPanel::placeClock(int boardWidth, int boardHeight)
 
 void BoardPanel::Form_MouseDown(int button, int shift, double X, double Y)
 {
+    press(button, shift, X, Y, true);
+}
+
+void BoardPanel::press(int button, int shift, double X, double Y, bool mayDrag)
+{
     if (play_.asksLoadAnother()) {
         emit solvedBoardPressed();
         return;
@@ -141,12 +147,16 @@ void BoardPanel::Form_MouseDown(int button, int shift, double X, double Y)
         draw(out.changes, out.repaint);
         if (out.line)
             emit lineOperationDone();
+        emit movesChanged();
         // A real press may go on as a drag along its row or column.
-        if (b != Button::None)
+        if (mayDrag && b != Button::None)
             drag_ = {true, b, p.mods, *cell, *cell};
     }
     // Beside the grid's right and bottom borders a grid press can be a clue press too.
-    if (play_.endPress(cluePress(board_, b, X, Y)))
+    const std::optional<ClueAt> clue = cluePress(board_, b, X, Y);
+    if (clue)
+        handClues_.insert(*clue);
+    if (play_.endPress(clue.has_value()))
         emit solvedNow();
 }
 
@@ -178,11 +188,201 @@ void BoardPanel::draw(const std::vector<CellChange>& changes, Repaint repaint)
         board_.repaintGridArea(GridRepaint::MarksOverWatermark); // Rek, RedrawCells
     else if (repaint == Repaint::GridAgain)
         board_.repaintGridArea(GridRepaint::GridThenMarks); // Rek, Setka, RedrawCells
+    checkLines(changes);
 }
 
 void BoardPanel::Undo()
 {
     draw(play_.undo(), Repaint::WatermarkBack);
+    emit movesChanged();
+}
+
+// ---- Play aids ----
+
+namespace {
+// A cell that became untouched needs the grid area again, so the watermark shows through it.
+Repaint repaintFor(const std::vector<CellChange>& changes)
+{
+    for (const CellChange& c : changes)
+        if (c.after == Cell::Untouched)
+            return Repaint::WatermarkBack;
+    return Repaint::None;
+}
+} // namespace
+
+void BoardPanel::stepBack()
+{
+    const std::vector<CellChange> changes = play_.stepBack();
+    draw(changes, repaintFor(changes));
+    emit movesChanged();
+}
+
+void BoardPanel::stepForward()
+{
+    const std::vector<CellChange> changes = play_.stepForward();
+    draw(changes, repaintFor(changes));
+    emit movesChanged();
+}
+
+void BoardPanel::setAids(const PlayAids& aids)
+{
+    aids_ = aids;
+    showLineStates(true, {});
+}
+
+void BoardPanel::cluesDrawn()
+{
+    // New clues are drawn plain: nothing is greyed by the aid or by hand any more.
+    checker_.reset();
+    handClues_.clear();
+    rowsShownDone_.assign(size_t(std::max<int>(m_.RowCount, 0)), false);
+    colsShownDone_.assign(size_t(std::max<int>(m_.ColCount, 0)), false);
+    showLineStates(true, {});
+}
+
+void BoardPanel::checkLines(const std::vector<CellChange>& changes)
+{
+    if (!checker_ || changes.empty())
+        return;
+    std::vector<CellAt> cells;
+    cells.reserve(changes.size());
+    for (const CellChange& c : changes)
+        cells.push_back(c.at);
+    checker_->check(m_.Board, cells);
+    showLineStates(false, changes);
+}
+
+void BoardPanel::showLineStates(bool everyLine, const std::vector<CellChange>& changes)
+{
+    const int R = m_.RowCount;
+    const int C = m_.ColCount;
+    const bool clues = m_.RowClues.lineCount() >= R && m_.ColClues.lineCount() >= C && R > 0 && C > 0;
+    if ((aids_.mistakes || aids_.finished) && clues && !checker_) {
+        checker_ = std::make_unique<solver::LineChecker>(solver::cluesFromModule(m_));
+        checker_->checkAll(m_.Board);
+        everyLine = true;
+    }
+    if (checker_ && (checker_->rows() != R || checker_->cols() != C))
+        checker_.reset(); // a board of another size than its clues: nothing to tell
+
+    std::vector<QRect> broken;
+    if (aids_.mistakes && checker_) {
+        for (int r = 1; r <= R; ++r)
+            if (checker_->rowBroken(r)) {
+                const int n = std::max(m_.RowClues.runCount(r), 1);
+                broken.emplace_back(BoardGeometry::rowClueCorner(C, r, 1), QSize(Pitch * n + 1, Pitch + 1));
+            }
+        for (int c = 1; c <= C; ++c)
+            if (checker_->colBroken(c)) {
+                const int n = std::max(m_.ColClues.runCount(c), 1);
+                broken.emplace_back(BoardGeometry::colClueCorner(R, c, 1), QSize(Pitch + 1, Pitch * n + 1));
+            }
+    }
+    widget_->setMistakes(std::move(broken));
+
+    if (rowsShownDone_.size() != size_t(std::max(R, 0)) || colsShownDone_.size() != size_t(std::max(C, 0)))
+        return; // the clues are not drawn yet
+    // Greys or restores the clues of one line, leaving those the player switched by hand.
+    const auto show = [&](uint8_t data, int line, bool done) {
+        const ClueTable& table = data == 1 ? m_.RowClues : m_.ColClues;
+        for (int k = 1; k <= table.runCount(line); ++k) {
+            const ClueAt at{data, uint8_t(line - 1), uint8_t(k)};
+            if (!handClues_.contains(at))
+                board_.REDRAWpro(at.data, at.line, at.run, done ? 1 : 2);
+        }
+    };
+    const auto follow = [&](uint8_t data, int line) {
+        std::vector<bool>& shown = data == 1 ? rowsShownDone_ : colsShownDone_;
+        const bool done = aids_.finished && checker_ &&
+                          (data == 1 ? checker_->rowFinished(line) : checker_->colFinished(line));
+        if (shown[size_t(line - 1)] != done) {
+            show(data, line, done);
+            shown[size_t(line - 1)] = done;
+        }
+    };
+    if (everyLine) {
+        for (int r = 1; r <= R; ++r)
+            follow(1, r);
+        for (int c = 1; c <= C; ++c)
+            follow(2, c);
+    } else {
+        for (const CellChange& ch : changes) {
+            if (ch.at.row >= 1 && ch.at.row <= R)
+                follow(1, ch.at.row);
+            if (ch.at.col >= 1 && ch.at.col <= C)
+                follow(2, ch.at.col);
+        }
+    }
+    widget_->update();
+}
+
+// ---- Playing by keyboard ----
+
+void BoardPanel::moveCursor(CellAt to)
+{
+    to.row = std::clamp(to.row, 1, std::max<int>(m_.RowCount, 1));
+    to.col = std::clamp(to.col, 1, std::max<int>(m_.ColCount, 1));
+    cursor_ = to;
+    widget_->setCursorBox(QRect(left(to.col), top(to.row), Pitch + 1, Pitch + 1));
+}
+
+bool BoardPanel::keyPlay(int key, int shift)
+{
+    const Modifiers held = static_cast<Modifiers>(shift);
+    const bool plain = held == Modifiers::None;
+    if (m_.RowCount < 1 || m_.ColCount < 1)
+        return false;
+    const CellAt at = cursor_.value_or(CellAt{1, 1});
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        if (!plain)
+            return false;
+        // The first arrow shows the cursor where it stands; the next ones move it.
+        const int dc = !cursor_ ? 0 : key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
+        const int dr = !cursor_ ? 0 : key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
+        moveCursor({at.row + dr, at.col + dc});
+        return true;
+    }
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!plain)
+            return false;
+        moveCursor({at.row, key == Qt::Key_Home ? 1 : m_.ColCount});
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_X:
+    case Qt::Key_Delete: {
+        if (!plain && held != Modifiers::Shift)
+            return false;
+        const bool erase = key == Qt::Key_Delete;
+        const Button button = key == Qt::Key_X ? Button::Right : Button::Left;
+        Modifiers mods = erase ? Modifiers::Ctrl : Modifiers::None;
+        if (held == Modifiers::Shift)
+            mods = mods | Modifiers::Shift;
+        moveCursor(at);
+        // The middle of the cell, as a press of the pointer would land there.
+        press(static_cast<int>(button), static_cast<int>(mods), left(at.col) + Pitch / 2.0,
+              top(at.row) + Pitch / 2.0, false);
+        return true;
+    }
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4:
+    case Qt::Key_5: {
+        if (!plain || m_.ColorFlag != 255)
+            return false;
+        // Black, red, yellow, green, blue, as the palette lists them from its closed label on.
+        static constexpr int PaletteIndex[] = {0, 2, 1, 3, 4};
+        LabCol_Click(PaletteIndex[key - Qt::Key_1]);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 // ---- Clock ----
@@ -434,6 +634,7 @@ void BoardPanel::Form_MouseUp(int button, int, double X, double Y)
     draw(out.changes, out.repaint);
     if (out.line)
         emit lineOperationDone();
+    emit movesChanged();
     if (out.solvedNow)
         emit solvedNow();
 }

@@ -9,6 +9,9 @@
 #include <QTimer>
 
 #include <array>
+#include <memory>
+#include <optional>
+#include <set>
 
 #include "board/Board.h"
 #include "board/Marking.h"
@@ -21,6 +24,16 @@ namespace vemora {
 
 class BoardWidget;
 class Clock;
+namespace solver {
+class LineChecker;
+}
+
+// Comforts the player turns on; all off, the board plays exactly as it always has.
+struct PlayAids {
+    bool undoAll = false;  // undo and redo step through every move
+    bool mistakes = false; // clues of lines whose marks cannot fit them framed in red
+    bool finished = false; // clues of lines whose marks match them take the done look
+};
 
 class BoardPanel : public QObject {
     Q_OBJECT
@@ -89,6 +102,23 @@ public:
     bool authoring() const { return play_.authoring(); }
     // Puts back the last line operation, then repaints the grid area and the marks.
     void Undo();
+
+    void setAids(const PlayAids& aids);
+    const PlayAids& aids() const { return aids_; }
+    // Every move in turn, with the aid: back one, forward one.
+    void stepBack();
+    void stepForward();
+    bool canStepBack() const { return play_.history().canUndo(); }
+    bool canStepForward() const { return play_.history().canRedo(); }
+    // The clues are drawn (afresh, or after authoring changed them): the aids look at every line.
+    void cluesDrawn();
+
+    // Playing by keyboard: the arrows move a cell cursor; Space, X and Delete press its cell as
+    // the left button, the right button and Ctrl would, Shift with them as a Shift press; 1 to 5
+    // choose a palette colour; Home and End go to the ends of the row. True when the key was one
+    // of them.
+    bool keyPlay(int key, int shift);
+    std::optional<CellAt> cursor() const { return cursor_; }
     // The pointer left the board for a control: the readouts hide.
     void hideReadouts();
 
@@ -110,6 +140,8 @@ signals:
     void gridPressed();
     // A press reached a line fill or erase: it can be undone.
     void lineOperationDone();
+    // A move was made, taken back or made again: what undo and redo can reach has changed.
+    void movesChanged();
     void solvedNow();
     void authoringButtonAsked();
     void newPuzzleUnlocked();
@@ -130,8 +162,14 @@ private:
     };
     void followDrag(double X, double Y);
     void endDrag();
-    // Draws the cells a press or undo changed, then repaints what the press asks for.
+    // Draws the cells a press or undo changed, then repaints what the press asks for; the aids
+    // then look at the lines of those cells.
     void draw(const std::vector<CellChange>& changes, Repaint repaint);
+    // A press at (X, Y) as the board's press event makes it; `mayDrag` when the pointer holds it.
+    void press(int button, int shift, double X, double Y, bool mayDrag);
+    void checkLines(const std::vector<CellChange>& changes);
+    void showLineStates(bool everyLine, const std::vector<CellChange>& changes);
+    void moveCursor(CellAt to);
     ShownCode shown();
     // Where a readout stands for the pointer at (X, Y), in widget pixels.
     QPoint readoutPlace(double X, double Y) const;
@@ -157,6 +195,11 @@ private:
     QSize clockUnits_;
     QFont clockFont_; // the clock's face at 100%, for its width
     Drag drag_;
+    PlayAids aids_;
+    std::unique_ptr<solver::LineChecker> checker_;
+    std::set<ClueAt> handClues_; // clues the player switched by hand: the aids leave them be
+    std::optional<CellAt> cursor_;
+    std::vector<bool> rowsShownDone_, colsShownDone_; // lines the finished-lines aid greyed
 };
 
 } // namespace vemora

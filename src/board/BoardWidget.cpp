@@ -100,6 +100,20 @@ void BoardWidget::setOutline(const QRect& line, std::vector<QRect> cells)
     update();
 }
 
+void BoardWidget::setMistakes(std::vector<QRect> clues)
+{
+    if (clues == mistakes_)
+        return;
+    mistakes_ = std::move(clues);
+    update();
+}
+
+void BoardWidget::setCursorBox(const QRect& box)
+{
+    cursor_ = box;
+    update();
+}
+
 void BoardWidget::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
@@ -130,6 +144,26 @@ void BoardWidget::paintEvent(QPaintEvent* event)
         p.setPen(QPen(outline, 2));
         for (const QRect& cell : outlineCells_)
             p.drawRect(pixels(cell).adjusted(2, 2, -2, -2));
+    }
+    // The aids and the cursor, in widget pixels too, over the canvas: read-back and printing see
+    // none of them.
+    const auto pixels = [this](const QRect& units) {
+        return QRectF(units.x() * zoom_, units.y() * zoom_, units.width() * zoom_, units.height() * zoom_);
+    };
+    p.resetTransform();
+    if (!mistakes_.empty()) {
+        p.setPen(QPen(QColor(230, 0, 0), 2));
+        p.setBrush(Qt::NoBrush);
+        for (const QRect& clues : mistakes_)
+            p.drawRect(pixels(clues).adjusted(1, 1, -1, -1));
+    }
+    if (!cursor_.isEmpty()) {
+        // Two rings, dark in light, so the cursor shows on every mark colour.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(255, 255, 255), 3));
+        p.drawRect(pixels(cursor_).adjusted(-2, -2, 2, 2));
+        p.setPen(QPen(QColor(200, 0, 160), 2));
+        p.drawRect(pixels(cursor_).adjusted(-2, -2, 2, 2));
     }
 }
 

@@ -46,6 +46,12 @@ public:
     // hint points at. Both empty: none.
     void setOutline(const QRect& line, std::vector<QRect> cells);
     bool hasOutline() const { return !outlineLine_.isEmpty() || !outlineCells_.empty(); }
+    // Red frames around the clues of lines whose marks cannot fit them, in board units.
+    void setMistakes(std::vector<QRect> clues);
+    const std::vector<QRect>& mistakes() const { return mistakes_; }
+    // The keyboard's cell cursor, a cell's box in board units; empty: none.
+    void setCursorBox(const QRect& box);
+    QRect cursorBox() const { return cursor_; }
 
 signals:
     // Button and shift as MouseButton and Modifiers count them; positions in board units.
@@ -81,6 +87,8 @@ private:
     QColor previewColor_;
     QRect outlineLine_;
     std::vector<QRect> outlineCells_;
+    std::vector<QRect> mistakes_;
+    QRect cursor_;
 };
 
 // The platform's modifier state as the board counts it.

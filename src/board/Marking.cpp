@@ -88,23 +88,26 @@ bool fitsByte(int v)
     return v >= 0 && v <= 255;
 }
 
-bool switchClue(Board& board, uint8_t data, const std::optional<ClueProbe>& probe, Button button)
+std::optional<ClueAt> switchClue(Board& board, uint8_t data, const std::optional<ClueProbe>& probe,
+                                 Button button)
 {
     // A drawn clue cell's outline is green; elsewhere there is no clue to switch.
     if (!probe || board.canvas().point(probe->outline.x(), probe->outline.y()) != Colors::Green)
-        return false;
+        return std::nullopt;
     if (!fitsByte(probe->line) || !fitsByte(probe->run))
-        return false;
-    board.REDRAWpro(data, uint8_t(probe->line), uint8_t(probe->run), button == Button::Right ? 2 : 1);
-    return true;
+        return std::nullopt;
+    const ClueAt at{data, uint8_t(probe->line), uint8_t(probe->run)};
+    board.REDRAWpro(at.data, at.line, at.run, button == Button::Right ? 2 : 1);
+    return at;
 }
 } // namespace
 
-bool cluePress(Board& board, Button button, double X, double Y)
+std::optional<ClueAt> cluePress(Board& board, Button button, double X, double Y)
 {
     const Module1& m = board.state();
-    return switchClue(board, 1, rowClueProbe(m, X, Y), button) ||
-           switchClue(board, 2, colClueProbe(m, X, Y), button);
+    if (const std::optional<ClueAt> row = switchClue(board, 1, rowClueProbe(m, X, Y), button))
+        return row;
+    return switchClue(board, 2, colClueProbe(m, X, Y), button);
 }
 
 uint8_t shownCode(Board& board, CellAt at)

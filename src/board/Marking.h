@@ -52,9 +52,17 @@ QPoint readoutPlace(double X, double Y, double zoom);
 
 } // namespace BoardGeometry
 
+// A clue by the numbers REDRAWpro takes: 1 for a row clue, 2 for a column clue; the line from 0;
+// the run from 1.
+struct ClueAt {
+    uint8_t data = 0;
+    uint8_t line = 0;
+    uint8_t run = 0;
+    auto operator<=>(const ClueAt&) const = default;
+};
 // A press on a drawn clue switches its look (done for any button but the right one, plain for
-// the right one). True when the press hit a clue.
-bool cluePress(Board& board, Button button, double X, double Y);
+// the right one). The clue it hit, if any.
+std::optional<ClueAt> cluePress(Board& board, Button button, double X, double Y);
 
 // The code of the colour the board shows in a cell, read where the cell's colour is sampled.
 uint8_t shownCode(Board& board, CellAt at);

@@ -22,6 +22,11 @@ inline const QString Icon = QStringLiteral("Icon");
 // The board's zoom in percent, or "fit"; in group ViewGroup, apart from the six keys of "start".
 inline const QString ViewGroup = QStringLiteral("view");
 inline const QString Zoom = QStringLiteral("zoom");
+// The play aids, "true" or "false", in group PlayGroup.
+inline const QString PlayGroup = QStringLiteral("play");
+inline const QString UndoAll = QStringLiteral("undoAll");
+inline const QString Mistakes = QStringLiteral("mistakes");
+inline const QString Finished = QStringLiteral("finished");
 } // namespace Keys
 
 // Every value is a text; a write takes effect at once.

@@ -180,6 +180,7 @@ const std::vector<Form1::MenuEntry>& Form1::menuEntries()
 
         menu(&M::mser, Text::MenuOption),
         item(&M::mundo, Text::MenuUndo, QKeySequence(Qt::CTRL | Qt::Key_Z), call(&Form1::mundo_Click), false),
+        item(&M::mredo, Text::MenuRedo, QKeySequence(Qt::CTRL | Qt::Key_Y), call(&Form1::mredo_Click), false),
         item(&M::mhint, Text::MenuHint, Qt::Key_F4, call(&Form1::mhint_Click)),
         menu(&M::sss, Text::MenuCoordinates),
         // mxya_Click, mxyo_Click: the readouts follow the check marks from the next move of the
@@ -188,6 +189,11 @@ const std::vector<Form1::MenuEntry>& Form1::menuEntries()
               [](Form1& f, bool on) { f.panel_->showPositionReadout(on); }),
         check(&M::mxyo, Text::MenuRelative, nullptr,
               [](Form1& f, bool on) { f.panel_->showCountReadout(on); }),
+        kind(E::End),
+        menu(&M::aids, Text::MenuPlayAids),
+        check(&M::aidUndoAll, Text::MenuUndoAll, call(&Form1::aidsChanged)),
+        check(&M::aidMistakes, Text::MenuShowMistakes, call(&Form1::aidsChanged)),
+        check(&M::aidFinished, Text::MenuFinishedLines, call(&Form1::aidsChanged)),
         kind(E::End),
         item(&M::mtop, Text::MenuTop10, {}, call(&Form1::mtop_Click)),
         menu(&M::zoom, Text::MenuZoom),
@@ -286,6 +292,11 @@ void Form1::buildMenus()
         }
         }
     }
+    // Redo answers both keys the desktops use for it.
+    menu_.mredo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    menu_.mredo->setVisible(false);
+
     // Fit to screen belongs to the steps' group: one zoom is checked at a time.
     if (auto* group = findChild<QActionGroup*>("zoom"))
         group->addAction(menu_.zoomFit);
@@ -324,6 +335,9 @@ void Form1::buildControls()
     buttons_.F1 = pictureButton(105, QStyle::SP_DialogOpenButton);
     buttons_.c2 = pictureButton(450, QStyle::SP_DialogSaveButton);
     buttons_.Back = pictureButton(795, QStyle::SP_ArrowBack);
+    buttons_.redo = pictureButton(1140, QStyle::SP_ArrowForward);
+    buttons_.redo->hide();
+    connect(buttons_.redo, &QToolButton::clicked, this, &Form1::mredo_Click);
     connect(buttons_.F1, &QToolButton::clicked, this, &Form1::F1_Click);
     connect(buttons_.c2, &QToolButton::clicked, this, &Form1::C2_Click);
 
@@ -344,6 +358,12 @@ void Form1::Form_Load()
     canvas().setFontSize(7);
     app.unloadForm4();
     menu_.mld->setChecked(settings.readNumber(Keys::LengDialog, 1) != 0);
+    // The aids as stored, without storing them again.
+    for (auto [action, key] :
+         {std::pair{menu_.aidUndoAll, Keys::UndoAll}, std::pair{menu_.aidMistakes, Keys::Mistakes},
+          std::pair{menu_.aidFinished, Keys::Finished}})
+        action->setChecked(settings.groupSetting(Keys::PlayGroup, key, "false") == "true");
+    applyAids();
     buttons_.Command1->hide();
     startPlay(m);
     panel_->setUpPalette(m.ColorFlag == 255);
@@ -459,6 +479,7 @@ void Form1::DrawClues()
         QCoreApplication::processEvents();
     });
     app.unloadLoadingWindow();
+    panel_->cluesDrawn();
     boardWidget()->update();
     drawing_ = false;
     if (deleteAfterDrawing_)
@@ -601,6 +622,7 @@ void Form1::LengForm1()
         }
         buttons_.F1->setToolTip(t->F1Tip);
         buttons_.c2->setToolTip(t->c2Tip);
+        buttons_.redo->setToolTip(uiText(Text::RedoButtonTip, m.Language));
         setWindowTitle(isRandomPuzzle(m) ? randomPuzzleCaption(m.Language, m.RowCount, m.ColCount)
                                          : t->caption + puzzleDigits(m.PuzzleId));
     }
@@ -852,9 +874,10 @@ void Form1::connectBoard()
             startIconAnimation();
     });
     connect(p, &BoardPanel::lineOperationDone, this, [this] {
-        menu_.mundo->setEnabled(true);
-        buttons_.Back->setEnabled(true);
+        backWithoutAid_ = mundoWithoutAid_ = true;
+        showUndoState();
     });
+    connect(p, &BoardPanel::movesChanged, this, &Form1::showUndoState);
     connect(p, &BoardPanel::solvedNow, this, &Form1::onSolved);
     connect(p, &BoardPanel::authoringButtonAsked, buttons_.Command1, &QPushButton::show);
     connect(p, &BoardPanel::newPuzzleUnlocked, this, [this] { menu_.mnew->setEnabled(true); });
@@ -1045,8 +1068,56 @@ void Form1::mtop_Click()
 
 void Form1::Undo()
 {
+    if (panel_->aids().undoAll) {
+        panel_->stepBack();
+        return;
+    }
     panel_->Undo();
-    buttons_.Back->setEnabled(false);
+    backWithoutAid_ = false;
+    showUndoState();
+}
+
+void Form1::mredo_Click()
+{
+    if (panel_->aids().undoAll)
+        panel_->stepForward();
+}
+
+void Form1::aidsChanged()
+{
+    SettingsStore& settings = app_.platform().settings();
+    for (auto [action, key] :
+         {std::pair{menu_.aidUndoAll, Keys::UndoAll}, std::pair{menu_.aidMistakes, Keys::Mistakes},
+          std::pair{menu_.aidFinished, Keys::Finished}})
+        settings.saveGroupSetting(Keys::PlayGroup, key, action->isChecked() ? "true" : "false");
+    applyAids();
+}
+
+void Form1::applyAids()
+{
+    PlayAids aids;
+    aids.undoAll = menu_.aidUndoAll->isChecked();
+    aids.mistakes = menu_.aidMistakes->isChecked();
+    aids.finished = menu_.aidFinished->isChecked();
+    panel_->setAids(aids);
+    menu_.mredo->setVisible(aids.undoAll);
+    buttons_.redo->setVisible(aids.undoAll);
+    showUndoState();
+}
+
+void Form1::showUndoState()
+{
+    if (panel_->aids().undoAll) {
+        buttons_.Back->setEnabled(panel_->canStepBack());
+        menu_.mundo->setEnabled(panel_->canStepBack());
+        buttons_.redo->setEnabled(panel_->canStepForward());
+        menu_.mredo->setEnabled(panel_->canStepForward());
+    } else {
+        // Undo reaches the last line operation only: the button until it is used, the menu item
+        // from the first line operation on.
+        buttons_.Back->setEnabled(backWithoutAid_);
+        menu_.mundo->setEnabled(mundoWithoutAid_);
+    }
 }
 
 void Form1::keyPressEvent(QKeyEvent* event)
@@ -1057,6 +1128,8 @@ void Form1::keyPressEvent(QKeyEvent* event)
     const int shift = shiftState(event->modifiers());
     if (!isModifierKey(key))
         panel_->Form_KeyDown(boardKeyCode(*event), shift);
+    if (panel_->keyPlay(key, shift))
+        return;
     if (Modifiers(shift) == Modifiers::None && key == Qt::Key_Escape) {
         if (buttons_.Back->isEnabled())
             Back_Click();

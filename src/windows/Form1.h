@@ -46,6 +46,7 @@ struct Form1Menu {
     QAction* mq = nullptr;        // File › Quit
     QMenu* mser = nullptr;        // Option
     QAction* mundo = nullptr;     // Option › Undo
+    QAction* mredo = nullptr;     // Option › Redo, with the aid that undoes every move
     QAction* mhint = nullptr;     // Option › Hint (F4)
     QMenu* sss = nullptr;         // Option › Coordinates
     QAction* mxya = nullptr;      // Coordinates › absolute readout
@@ -57,7 +58,11 @@ struct Form1Menu {
     QAction* mnlengengl = nullptr;
     QAction* mLengFran = nullptr;
     QAction* mLengGerm = nullptr;
-    QAction* mld = nullptr;  // Language › the language dialog at start
+    QAction* mld = nullptr; // Language › the language dialog at start
+    QMenu* aids = nullptr;  // Option › Play aids
+    QAction* aidUndoAll = nullptr;
+    QAction* aidMistakes = nullptr;
+    QAction* aidFinished = nullptr;
     QAction* mnew = nullptr; // Option › Create new (authoring), unlocked on the clock
     QMenu* zoom = nullptr;   // Option › Zoom: the steps, then fit to screen
     std::array<QAction*, 8> zoomSteps{};
@@ -73,6 +78,7 @@ struct Form1Buttons {
     QToolButton* F1 = nullptr;       // open a puzzle
     QToolButton* c2 = nullptr;       // save
     QToolButton* Back = nullptr;     // undo the last line operation
+    QToolButton* redo = nullptr;     // with the aid that undoes every move: do the next again
     QPushButton* Command1 = nullptr; // authoring: the marks become the picture
 };
 
@@ -169,6 +175,7 @@ private:
     void Undo();
     void Back_Click() { Undo(); }
     void mundo_Click() { Undo(); }
+    void mredo_Click();
 
     // Saving (the toolbar button, F2, Save as).
     void C2_Click();
@@ -200,6 +207,13 @@ private:
     // puts back `before`.
     void save(QString before);
     void chooseLanguage(Language language);
+    // The play aids as their menu items stand: stored when the player changes them, then given to
+    // the board, with undo and redo enabled as the aid has them.
+    void aidsChanged();
+    void applyAids();
+    void showUndoState();
+    bool backWithoutAid_ = false; // the back button's state by the one-level undo's rules
+    bool mundoWithoutAid_ = false;
     // Every clue cell and both rulers; `eachLine` is told of each line before it is drawn.
     void drawClueCells(const std::function<void(bool rows, int index, int count)>& eachLine);
     // The whole board drawn again after the zoom changed: grid area, marks, clues and their
