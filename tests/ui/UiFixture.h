@@ -36,8 +36,8 @@ namespace vemora::test {
 // A picture as rows of cell-code digits, top row first.
 using Picture = std::vector<std::string>;
 
-// Pictures several test files play. The ring: rows 1 and 3 hold a run of two, row 2 two single
-// cells. Two colours over black; and a plain 10x6 of black runs.
+// Pictures several test files play. The ring (0 is ink): rows 1 and 3 hold two single cells, row
+// 2 a run of two. Two colours over black; and a plain 10x6 of black runs.
 inline const Picture Ring{"0110", "1001", "0110"};
 inline const Picture TwoColours{"0220", "3113"};
 inline const Picture Plain{
