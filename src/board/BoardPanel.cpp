@@ -333,6 +333,10 @@ bool BoardPanel::keyPlay(int key, int shift)
     if (m_.RowCount < 1 || m_.ColCount < 1)
         return false;
     const CellAt at = cursor_.value_or(CellAt{1, 1});
+    // On a Russian or Ukrainian layout the X key types Ч: the key is the same for the player.
+    constexpr int CyrillicChe = 0x0427;
+    if (key == CyrillicChe)
+        key = Qt::Key_X;
     switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Right:

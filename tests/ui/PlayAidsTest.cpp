@@ -3,6 +3,8 @@
 #include "UiFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -279,6 +281,11 @@ TEST_F(PlayAidsTest, EveryKeyOfKeyboardPlay)
         EXPECT_EQ(board(), s.board);
     }
     EXPECT_EQ(m.CurrentColor, int32_t(Colors::Black));
+
+    // The X key on a Cyrillic layout types Ч, and marks blank all the same.
+    QKeyEvent che(QEvent::KeyPress, 0x0427, Qt::NoModifier, QString(QChar(0x0427)));
+    QApplication::sendEvent(&f, &che);
+    EXPECT_EQ(board(), (Picture{"1999", "9111", "9999"}));
 }
 
 TEST_F(PlayAidsTest, DigitsChooseThePaletteColourInAColourPuzzle)
