@@ -2,7 +2,9 @@
 """Takes the screenshots of docs/ from the real game, played with xdotool as a player would:
 the selection dialog, boards in English and Russian, and a colour puzzle being solved.
 
-    take_screenshots.py BUILD_BIN PUZZLES_DIR OUT_DIR
+    take_screenshots.py BUILD_BIN PUZZLES_DIR OUT_DIR [--aids]
+
+(--aids takes only the play aids' screenshot.)
 
 Run it under a display of its own:
     xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' docs/take_screenshots.py build/bin puzzles docs
@@ -39,13 +41,15 @@ def picture(puzzles_dir, number):
 
 
 class Game:
-    def __init__(self, bin_dir, number=1, language=3, absolute=False):
+    def __init__(self, bin_dir, number=1, language=3, absolute=False, aids=False):
         self.config = tempfile.mkdtemp(prefix='vemora-xvfb-')
         os.makedirs(os.path.join(self.config, 'Vemora'))
         with open(os.path.join(self.config, 'Vemora', 'Vemora.conf'), 'w') as f:
             # The selection dialog starts at the stored number, so choosing needs no typing.
             f.write('[start]\nLengDialog=0\nleng=%d\nnumber%%20kros=%d\nx*y%%20Absolute=%s\n'
                     % (language, number, 'True' if absolute else 'False'))
+            if aids:
+                f.write('[play]\nmistakes=true\nfinished=true\n')
         env = dict(os.environ, XDG_CONFIG_HOME=self.config)
         self.log = open(os.path.join(self.config, 'log.txt'), 'w+')
         self.proc = subprocess.Popen([os.path.join(bin_dir, 'vemora')], env=env,
@@ -206,10 +210,36 @@ def screenshots(bin_dir, puzzles_dir, out):
         game.shot(wid, os.path.join(out, 'board-playing.png'))
     finally:
         game.close()
+    return aids_screenshots(bin_dir, puzzles_dir, out)
+
+
+def aids_screenshots(bin_dir, puzzles_dir, out):
+    """Play aids and keyboard play: finished rows greyed, an overfull row framed in red, the
+    keyboard's cell cursor."""
+    pic = picture(puzzles_dir, 17)
+    game = Game(bin_dir, 17, 3, aids=True)
+    try:
+        wid = game.choose()
+        time.sleep(1.5)
+        game.find_board(wid)
+        game.paint_rows(wid, pic, range(1, 6), False)
+        # More ink than its clue: the row cannot fit any more.
+        game.cell(wid, 8, 1)
+        game.cell(wid, 8, len(pic[0]), keys='shift')
+        run('xdotool', 'windowfocus', '--sync', wid, check=False)
+        for key in ['Right'] * 4 + ['Down'] * 6 + ['Right'] * 3:
+            run('xdotool', 'key', key)
+        run('xdotool', 'mousemove', '--window', wid, '3', str(3 + game.board_offset))  # out of the way
+        time.sleep(0.5)
+        game.shot(wid, os.path.join(out, 'play-aids-en.png'))
+    finally:
+        game.close()
     return 0
 
 
 if __name__ == '__main__':
+    if len(sys.argv) == 5 and sys.argv[4] == '--aids':
+        sys.exit(aids_screenshots(sys.argv[1], sys.argv[2], sys.argv[3]))
     if len(sys.argv) != 4:
         print(__doc__)
         sys.exit(2)
