@@ -11,6 +11,7 @@
 #include "board/Board.h"
 #include "board/BoardPanel.h"
 #include "board/BoardWidget.h"
+#include "dialogs/kros_run.h"
 #include "ui/Settings.h"
 #include "windows/Form1.h"
 #include "windows/Form1TestPeer.h"
@@ -97,6 +98,26 @@ TEST_F(PlayAidsTest, ADragIsOneStepBack)
     QTest::mouseRelease(w, Qt::LeftButton, {}, cellPoint(2, 4));
     EXPECT_EQ(board(), (Picture{"9999", "0000", "9999"}));
     key(f, Qt::Key_Escape);
+    EXPECT_EQ(board(), (Picture{"9999", "9999", "9999"}));
+}
+
+TEST_F(PlayAidsTest, LoadingAnotherPuzzleClearsTheHistory)
+{
+    aid(Keys::UndoAll, true);
+    setCollection({Ring, Ring});
+    Form1& f = showBoard(1, Ring);
+    click(f, cellPoint(1, 1));
+    ASSERT_TRUE(peer(f).buttons().Back->isEnabled());
+    peer(f).F1_Click();
+    kros_run* d = app->selection();
+    ASSERT_NE(d, nullptr);
+    d->me1->setText("2");
+    d->Command1_Click();
+    Form1* next = app->mainWindow();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(m.PuzzleId, "tolv2");
+    EXPECT_FALSE(peer(*next).buttons().Back->isEnabled());
+    key(*next, Qt::Key_Escape);
     EXPECT_EQ(board(), (Picture{"9999", "9999", "9999"}));
 }
 
