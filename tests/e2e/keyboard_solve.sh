@@ -80,7 +80,7 @@ wait_gone '^Vemora$'
 xdotool windowmove --sync "$main" 40 60 || true
 wait_focus "$main"
 find_cells "$main" 100
-expect untouched ........ ........ ........ ........ ........ ........ ........ ........
+expect untouched "........" "........" "........" "........" "........" "........" "........" "........"
 check_board "$work/untouched.txt" board-untouched
 no_window '^Login$' || fail "the name dialog came before any move"
 
@@ -94,31 +94,39 @@ check_cursor 1 1
 step "X marks the cursor's cell blank; Down, then Space paints"
 keys x Down space
 check_cursor 2 1
-expect blank-and-black x....... "#......." ........ ........ ........ ........ ........ ........
+expect blank-and-black "x......." "#......." "........" "........" "........" "........" "........" "........"
 check_board "$work/blank-and-black.txt" board-blank-and-black
 
 step "Delete erases the cursor's cell"
 keys Delete
-expect erased x....... ........ ........ ........ ........ ........ ........ ........
+expect erased "x......." "........" "........" "........" "........" "........" "........" "........"
 check_board "$work/erased.txt" board-erased
 
 step "rows 1 to 4: Space at a run's start, Shift+Space at its end; Home and End"
-keys Up Right Right space Right Right Right shift+space              # row 1: 3-6
-keys Down Home Right space Right space Right Right Right space Right shift+space  # row 2
-keys Down Home space Right Right shift+space Right Right Right space End shift+space  # row 3
-keys Down space Home shift+space                                    # row 4, from its end back
+# Row 1, ink 3-6, from row 2 column 1.
+keys Up Right Right space Right Right Right shift+space
+# Row 2, ink 2-3 and 6-7: two single cells, then a line.
+keys Down Home Right space Right space Right Right Right space Right shift+space
+# Row 3, ink 1-3 and 6-8: End reaches the last column.
+keys Down Home space Right Right shift+space Right Right Right space End shift+space
+# Row 4, all ink: a line from its end back to its start.
+keys Down space Home shift+space
 check_cursor 4 1
-expect top-half x.####.. .##..##. "###..###" "########" ........ ........ ........ ........
+expect top-half "x.####.." ".##..##." "###..###" "########" "........" "........" "........" "........"
 check_board "$work/top-half.txt" board-top-half
 
 step "rows 5 to 8 but one key: Shift+Space down and up a column, Shift+X blanks a line"
-keys Down space Right Right space Right Right Right space End space  # row 5
-keys Down Home Right Right Right space Down shift+space              # column 4: rows 6-7
-keys Right space Up shift+space                                      # column 5: rows 7-6
-keys Down Home x Right Right shift+x                                 # row 7: 1-3 blank
-keys Down space Right Right Right                                    # row 8 from column 3
+# Row 5, ink 1, 3, 6 and 8: single cells.
+keys Down space Right Right space Right Right Right space End space
+# Rows 6 and 7, ink 4-5: column 4 down, column 5 up.
+keys Down Home Right Right Right space Down shift+space
+keys Right space Up shift+space
+# Row 7, columns 1-3 marked blank as a line.
+keys Down Home x Right Right shift+x
+# Row 8, ink 3-6: its first cell, then the cursor to its last.
+keys Down space Right Right Right
 check_cursor 8 6
-expect all-but-one x.####.. .##..##. "###..###" "########" "#.#..#.#" ...##... xxx##... ..#.....
+expect all-but-one "x.####.." ".##..##." "###..###" "########" "#.#..#.#" "...##..." "xxx##..." "..#....."
 check_board "$work/all-but-one.txt" board-all-but-one
 no_window '^Login$' || fail "the name dialog came before the picture was complete"
 
