@@ -515,6 +515,26 @@ drag_cells() {
     xdotool mousemove "${from[0]}" "${from[1]}" mousedown 1 mousemove "${to[0]}" "${to[1]}" mouseup 1
 }
 
+# cursor_on ROW COLUMN: a screenshot of the board's window shows the keyboard's cell cursor on
+# the cell (find_cells first): the cell whose middle is nearest to the cursor's ring's middle.
+cursor_on() {
+    local xy key best= d min=
+    import -window root "$work/board.ppm" || return 1
+    xy=($(python3 "$e2e_here/cursor_at.py" "$work/board.ppm" ${board_area//,/ })) || return 1
+    for key in "${!at[@]}"; do
+        local p=(${at[$key]})
+        d=$(((p[0] - xy[0]) ** 2 + (p[1] - xy[1]) ** 2))
+        [ -n "$min" ] && ((d >= min)) || { min=$d; best=$key; }
+    done
+    [ "$best" = "$1,$2" ] ||
+        { echo "the cursor is on row ${best%,*} column ${best#*,}, not row $1 column $2" >&2; return 1; }
+}
+
+# check_cursor ROW COLUMN: until the board shows the keyboard's cursor on the cell.
+check_cursor() {
+    wait_until 10 cursor_on "$1" "$2"
+}
+
 # runs_of_row ROW: the runs of ink of the picture's row, as "first:last" columns.
 runs_of_row() {
     sed -n '/^$/,$p' "$picture" | sed '/^$/d' | sed -n "${1}p" |
