@@ -264,7 +264,7 @@ void printReport(std::ostream& out, const PuzzleReport& r)
 solver::Limits checkLimits(std::chrono::microseconds limit, const std::function<bool()>& also = {})
 {
     solver::Limits limits;
-    limits.maxNodes = 20000;
+    limits.conflicts = 20000;
     limits.stop = [stop = Deadline(limit).stop(), also] { return stop() || (also && also()); };
     return limits;
 }
@@ -552,7 +552,7 @@ int commandSolve(std::vector<std::string> args, std::ostream& out)
     if (!result.problem.empty())
         out << "Problem: " << result.problem << "\n";
     out << "Line passes: " << result.stats.linePasses << ", line solves: " << result.stats.lineSolves
-        << ", decisions: " << result.stats.probes << ", conflicts: " << result.stats.nodes << "\n";
+        << ", decisions: " << result.stats.decisions << ", conflicts: " << result.stats.conflicts << "\n";
     out << "Time: " << elapsedText(start, deadline) << "\n";
     if (result.solution.rows() > 0) {
         out << "\nSolution:\n" << nonPictureText(result.solution, *inks);
@@ -762,7 +762,7 @@ int commandGenerate(const std::vector<std::string>& args, std::ostream& out)
     out << "Seed: " << options.seed << "\n"
         << "Wrote a " << size << " " << inks << " puzzle to " << output << "\n"
         << "Proof: " << solver::verdictName(puzzle.proof.verdict) << " (line passes " << stats.linePasses
-        << ", decisions " << stats.probes << ", conflicts " << stats.nodes << ")\n";
+        << ", decisions " << stats.decisions << ", conflicts " << stats.conflicts << ")\n";
     return 0;
 }
 

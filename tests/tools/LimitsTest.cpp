@@ -64,9 +64,9 @@ std::string checkerboardNon(int n)
     return nonOf(n, clue);
 }
 
-// The clues of a random black-and-white picture, from a generator of our own so that the puzzle
-// is the same everywhere.
-std::string randomNon(int n, uint32_t seed)
+// A random black-and-white picture, from a generator of our own so that the puzzle is the same
+// everywhere.
+CellGrid randomPicture(int n, uint32_t seed)
 {
     CellGrid picture(n, n, Cell::Blank);
     for (int r = 1; r <= n; ++r)
@@ -75,7 +75,13 @@ std::string randomNon(int n, uint32_t seed)
             if (seed >> 31)
                 picture(r, c) = Cell::Black;
         }
-    const solver::Clues clues = solver::cluesFromPicture(picture);
+    return picture;
+}
+
+// The clues of randomPicture(n, seed) as a .non text.
+std::string randomNon(int n, uint32_t seed)
+{
+    const solver::Clues clues = solver::cluesFromPicture(randomPicture(n, seed));
     std::string text = "width " + std::to_string(n) + "\nheight " + std::to_string(n);
     for (const auto* lines : {&clues.rowClues, &clues.colClues}) {
         text += lines == &clues.rowClues ? "\nrows\n" : "columns\n";
@@ -147,13 +153,43 @@ TEST(toolsSolverStop, EveryStepAsksAndStopsAtOnce)
                                             "the time limit ran out during the search"}));
 }
 
+// The progress hook hears whenever the solver asks to stop, with the effort so far, which only
+// grows and never passes what the result reports. This board has two pictures: the second
+// search, for another picture, asks at its start with the first one's effort.
+TEST(toolsSolverStop, ProgressSeesTheEffortGrowAtEveryQuestion)
+{
+    const solver::Clues clues = solver::cluesFromPicture(randomPicture(20, 1));
+    long long asked = 0;
+    std::vector<solver::Stats> seen;
+    solver::Limits limits;
+    limits.stop = [&] {
+        ++asked;
+        return false;
+    };
+    limits.progress = [&](const solver::Stats& stats) { seen.push_back(stats); };
+    const solver::Result result = solver::solve(clues, limits);
+    ASSERT_EQ(result.verdict, solver::Verdict::Multiple);
+    ASSERT_EQ(static_cast<long long>(seen.size()), asked);
+    for (size_t i = 1; i < seen.size(); ++i) {
+        SCOPED_TRACE("question " + std::to_string(i + 1));
+        EXPECT_GE(seen[i].linePasses, seen[i - 1].linePasses);
+        EXPECT_GE(seen[i].lineSolves, seen[i - 1].lineSolves);
+        EXPECT_GE(seen[i].decisions, seen[i - 1].decisions);
+        EXPECT_GE(seen[i].conflicts, seen[i - 1].conflicts);
+    }
+    EXPECT_EQ(seen.front().decisions + seen.front().conflicts, 0);
+    EXPECT_GT(seen.back().decisions, 0);
+    EXPECT_LE(seen.back().decisions, result.stats.decisions);
+    EXPECT_LE(seen.back().conflicts, result.stats.conflicts);
+}
+
 TEST(toolsSolverStop, AFormulaBeyondItsMemoryLimitIsNeverMade)
 {
     solver::Limits limits;
     limits.maxFormulaBytes = 1000;
     const solver::Result result = solver::solve(solver::cluesFromPicture(needsSearch()), limits);
     EXPECT_EQ(result.verdict, solver::Verdict::GaveUp);
-    EXPECT_EQ(result.stats.probes + result.stats.nodes, 0);
+    EXPECT_EQ(result.stats.decisions + result.stats.conflicts, 0);
     EXPECT_TRUE(result.problem.starts_with("the search formula would need about ")) << result.problem;
     EXPECT_TRUE(result.problem.ends_with(" KB of memory; its limit is 1 KB")) << result.problem;
 }
