@@ -65,8 +65,8 @@ void BM_SolveRandomPuzzleNeedingSearch(benchmark::State& state)
     for (auto _ : state)
         result = solver::solve(clues);
     state.SetLabel(solver::verdictName(result.verdict));
-    state.counters["probes"] = static_cast<double>(result.stats.probes);
-    state.counters["nodes"] = static_cast<double>(result.stats.nodes);
+    state.counters["decisions"] = static_cast<double>(result.stats.decisions);
+    state.counters["conflicts"] = static_cast<double>(result.stats.conflicts);
 }
 BENCHMARK(BM_SolveRandomPuzzleNeedingSearch)->Unit(benchmark::kMillisecond);
 

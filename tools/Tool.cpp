@@ -26,6 +26,7 @@
 #include "tools/Deadline.h"
 #include "tools/InputFile.h"
 #include "tools/NonFormat.h"
+#include "tools/Progress.h"
 #include "tools/PuzzleSource.h"
 
 namespace vemora::tools {
@@ -53,12 +54,16 @@ Commands:
       and clues. With --json exactly one JSON object: number, rows, cols, colour, picture
       (rows of cell codes, empty as 1), row_clues and col_clues ([length, code] per run).
   solve FILE.non [--time-limit SECONDS]
-      Solves a puzzle given as clues in the .non format and prints the verdict, the solution
-      and the time taken. Gives up after 10 seconds, reading the file included.
+      Solves a puzzle given as clues in the .non format and prints the verdict, the solution,
+      the time taken and the effort (decisions and conflicts of the search). Searches until it
+      has a verdict or 60 seconds pass, reading the file included; --time-limit 0 searches
+      without end. Past 2 seconds it writes the time and the effort so far to standard error
+      once a second. Exits with 0 when it prints a verdict, "gave up" included.
   import FILE.non [-o OUT] [--time-limit SECONDS]
       Turns a .non puzzle with a goal (or a unique solution) into a source picture, keeping its
       title, author and licence; writes OUT or prints it. Refuses a puzzle that breaks a rule
-      of the collection, saying which, and one the solver gives up on within 10 seconds.
+      of the collection, saying which, and one the solver gives up on within 10 seconds
+      (--time-limit 0: without end), showing its progress as solve does.
   generate --size ROWSxCOLS [--inks N] [--difficulty line|deep] [--seed S] -o FILE
       Makes a random puzzle of 5 to 50 rows and columns, black and white (N 1, the default) or
       in N inks (2 to 5) of black, red, yellow, green and blue, that the solver proves to have
@@ -79,10 +84,12 @@ Commands:
   help
       Prints this text. Every command also accepts --help.
 
---time-limit SECONDS (such as 30 or 0.5) sets the time of solve and import, or of each puzzle
-of check and pack. Past it the verdict is "gave up", in whichever step the work was. Input
-files larger than 32 MB and source pictures beyond 80x100 are refused unread; check and pack
-list at most 10 problems per puzzle and count the rest.
+--time-limit SECONDS (such as 30 or 0.5, at most 86400; 0 for no limit) sets the time of solve
+and import, or of each puzzle of check and pack. Past it the verdict is "gave up", in whichever
+step the work was; time is the only bound of a search. Input files larger than 32 MB and
+source pictures beyond 80x100 are refused unread, and a search whose formula would need more
+than 96 MB gives up before making it; check and pack list at most 10 problems per puzzle and
+count the rest.
 
 Rules of the collection: at most 40 rows and 50 columns; puzzles 1 and 2 carry the game's
 watermark inside their grid, so puzzle 1 has at least 23 rows by 20 columns and puzzle 2 at
@@ -96,13 +103,24 @@ struct Failure {
     std::string message;
 };
 
-// A person waits for solve and import; check and pack give each puzzle a modest time, since the
-// verdict of a failing one only explains the failure.
-constexpr std::chrono::microseconds SolveTime = std::chrono::seconds(10);
+// Time is the only bound of the tool's searches. A person waits for solve, which shows its
+// progress; import only solves a puzzle that lacks its goal; check and pack give each puzzle a
+// modest time, since the verdict of a failing one only explains the failure.
+constexpr std::chrono::microseconds SolveTime = std::chrono::seconds(60);
+constexpr std::chrono::microseconds ImportTime = std::chrono::seconds(10);
 constexpr std::chrono::microseconds PuzzleTime = std::chrono::seconds(3);
 constexpr std::chrono::microseconds LongestTime = std::chrono::hours(24);
+constexpr std::chrono::microseconds NoTimeLimit{0};
 
-// Takes "--time-limit SECONDS" out of `args`; `fallback` when it is not there.
+// The shorter of two limits, where NoTimeLimit is longer than any.
+std::chrono::microseconds shorter(std::chrono::microseconds a, std::chrono::microseconds b)
+{
+    if (a == NoTimeLimit || b == NoTimeLimit)
+        return a == NoTimeLimit ? b : a;
+    return std::min(a, b);
+}
+
+// Takes "--time-limit SECONDS" out of `args`; `fallback` when it is not there, NoTimeLimit for 0.
 std::chrono::microseconds takeTimeLimit(std::vector<std::string>& args, const std::string& command,
                                         std::chrono::microseconds fallback)
 {
@@ -115,7 +133,7 @@ std::chrono::microseconds takeTimeLimit(std::vector<std::string>& args, const st
     args.erase(at, at + 2);
     const auto refuse = [&] {
         return Failure{command + ": --time-limit \"" + text +
-                       "\" is not a number of seconds from 0.000001 to 86400, such as 30 or 0.5"};
+                       "\" is not a number of seconds from 0 (no limit) to 86400, such as 30 or 0.5"};
     };
     const size_t dot = text.find('.');
     const std::string whole = text.substr(0, dot);
@@ -132,7 +150,7 @@ std::chrono::microseconds takeTimeLimit(std::vector<std::string>& args, const st
         micros += (c - '0') * scale;
         scale /= 10;
     }
-    if (micros <= 0 || std::chrono::microseconds(micros) > LongestTime)
+    if (std::chrono::microseconds(micros) > LongestTime)
         throw refuse();
     return std::chrono::microseconds(micros);
 }
@@ -196,7 +214,7 @@ std::vector<SourcePuzzle> loadSources(const std::vector<std::string>& args, std:
         const Deadline deadline(limit);
         auto puzzle = readSourceFile(file, error, deadline.stop());
         if (!puzzle)
-            throw Failure{error + (deadline.passed() ? " (limit " + deadline.text() + ")" : "")};
+            throw Failure{error + (deadline.passed() ? " (" + deadline.limitText() + ")" : "")};
         puzzles.push_back(std::move(*puzzle));
     }
     return puzzles;
@@ -259,12 +277,12 @@ void printReport(std::ostream& out, const PuzzleReport& r)
         out << "     ! " << moreProblems(r.unlisted, puzzleName(r.number, r.title)) << "\n";
 }
 
-// Failing puzzles get a modest search budget: the verdict only explains the failure. The time
-// counts from this call, and `also` (when given) may end the work sooner.
+// Only the time bounds the search, counted from this call; `also` (when given) may end the work
+// sooner.
 solver::Limits checkLimits(std::chrono::microseconds limit, const std::function<bool()>& also = {})
 {
     solver::Limits limits;
-    limits.maxNodes = 20000;
+    limits.conflicts = solver::Limits::Unlimited;
     limits.stop = [stop = Deadline(limit).stop(), also] { return stop() || (also && also()); };
     return limits;
 }
@@ -309,7 +327,7 @@ int commandCheck(const std::vector<std::string>& args, std::ostream& out, std::o
         const Deadline deadline(limit);
         auto puzzles = readCollection(path, error, deadline.stop());
         if (!puzzles)
-            throw Failure{error + (deadline.passed() ? " (limit " + deadline.text() + ")" : "")};
+            throw Failure{error + (deadline.passed() ? " (" + deadline.limitText() + ")" : "")};
         for (const PackedPuzzle& p : *puzzles)
             reports.push_back(checkPicture(p.picture, p.number, "", checkLimits(limit)));
     }
@@ -516,10 +534,10 @@ std::string elapsedText(std::chrono::steady_clock::time_point start, const Deadl
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     char time[32];
     std::snprintf(time, sizeof time, "%.3f", ms);
-    return std::string(time) + " ms (limit " + deadline.text() + ")";
+    return std::string(time) + " ms (" + deadline.limitText() + ")";
 }
 
-int commandSolve(std::vector<std::string> args, std::ostream& out)
+int commandSolve(std::vector<std::string> args, std::ostream& out, std::ostream& err)
 {
     // A person waits for this answer: past the limit the verdict is "gave up", in whichever step
     // the work was, reading the file included.
@@ -541,8 +559,11 @@ int commandSolve(std::vector<std::string> args, std::ostream& out)
         throw Failure{"solve: " + args[0] + ": " + error};
     const solver::Clues clues = nonClues(*puzzle, *inks);
 
+    Progress progress(err, "solve", start);
     solver::Limits limits;
+    limits.conflicts = solver::Limits::Unlimited;
     limits.stop = deadline.stop();
+    limits.progress = progress.hook();
     const solver::Result result = solver::solve(clues, limits);
 
     if (!puzzle->title.empty())
@@ -552,7 +573,7 @@ int commandSolve(std::vector<std::string> args, std::ostream& out)
     if (!result.problem.empty())
         out << "Problem: " << result.problem << "\n";
     out << "Line passes: " << result.stats.linePasses << ", line solves: " << result.stats.lineSolves
-        << ", decisions: " << result.stats.probes << ", conflicts: " << result.stats.nodes << "\n";
+        << ", decisions: " << result.stats.decisions << ", conflicts: " << result.stats.conflicts << "\n";
     out << "Time: " << elapsedText(start, deadline) << "\n";
     if (result.solution.rows() > 0) {
         out << "\nSolution:\n" << nonPictureText(result.solution, *inks);
@@ -572,9 +593,9 @@ int commandSolve(std::vector<std::string> args, std::ostream& out)
     return 0;
 }
 
-int commandImport(std::vector<std::string> args, std::ostream& out)
+int commandImport(std::vector<std::string> args, std::ostream& out, std::ostream& err)
 {
-    const auto limit = takeTimeLimit(args, "import", SolveTime);
+    const auto limit = takeTimeLimit(args, "import", ImportTime);
     std::string input, output;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "-o") {
@@ -590,6 +611,7 @@ int commandImport(std::vector<std::string> args, std::ostream& out)
     if (input.empty())
         throw Failure{"import: give the .non file to import"};
     auto refuse = [&](const std::string& why) { return Failure{"import: " + input + ": refused: " + why}; };
+    const auto start = std::chrono::steady_clock::now();
     const Deadline deadline(limit);
     const auto read = loadNon(input, deadline);
     if (!read)
@@ -616,20 +638,23 @@ int commandImport(std::vector<std::string> args, std::ostream& out)
             throw refuse("its goal does not match its clues");
         picture = *goal;
     } else {
+        Progress progress(err, "import", start);
         solver::Limits limits;
+        limits.conflicts = solver::Limits::Unlimited;
         limits.stop = deadline.stop();
+        limits.progress = progress.hook();
         const solver::Result result = solver::solve(clues, limits);
         if (result.verdict == solver::Verdict::GaveUp)
             throw refuse("it has no goal, and the solver gave up on its clues: " +
                          (result.problem.empty() ? std::string("its budget ran out") : result.problem) +
-                         " (limit " + deadline.text() + ")");
+                         " (" + deadline.limitText() + ")");
         if (result.verdict != solver::Verdict::LineSolvable && result.verdict != solver::Verdict::NeedsSearch)
             throw refuse(std::string("it has no goal and its clues give ") +
                          solver::verdictName(result.verdict));
         picture = result.solution;
     }
     const PuzzleReport report =
-        checkPicture(picture, 0, puzzle.title, checkLimits(std::min(PuzzleTime, limit), deadline.stop()));
+        checkPicture(picture, 0, puzzle.title, checkLimits(shorter(PuzzleTime, limit), deadline.stop()));
     if (!report.ok()) {
         std::string why;
         for (const std::string& problem : report.problems)
@@ -762,7 +787,7 @@ int commandGenerate(const std::vector<std::string>& args, std::ostream& out)
     out << "Seed: " << options.seed << "\n"
         << "Wrote a " << size << " " << inks << " puzzle to " << output << "\n"
         << "Proof: " << solver::verdictName(puzzle.proof.verdict) << " (line passes " << stats.linePasses
-        << ", decisions " << stats.probes << ", conflicts " << stats.nodes << ")\n";
+        << ", decisions " << stats.decisions << ", conflicts " << stats.conflicts << ")\n";
     return 0;
 }
 
@@ -881,9 +906,9 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         if (command == "show")
             return commandShow(rest, out, programDir);
         if (command == "solve")
-            return commandSolve(rest, out);
+            return commandSolve(rest, out, err);
         if (command == "import")
-            return commandImport(rest, out);
+            return commandImport(rest, out, err);
         if (command == "generate")
             return commandGenerate(rest, out);
         if (command == "results")

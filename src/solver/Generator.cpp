@@ -247,7 +247,7 @@ CellGrid gamePicture(const CellGrid& picture)
 }
 
 // Budgets: pictures drawn, and adjustments of one picture before it is given up. Deep pictures
-// get a node budget, not a time limit, so the result never depends on the machine.
+// get a conflict budget, not a time limit, so the result never depends on the machine.
 constexpr int LineAttempts = 40;
 // A small picture, above all one in four or five inks, is seldom unique without being solved by
 // line logic alone, but it is cheap to try: small boards may draw as many cells as thirty 30x30
@@ -255,7 +255,7 @@ constexpr int LineAttempts = 40;
 constexpr int DeepAttempts = 30;
 constexpr int DeepCellBudget = DeepAttempts * 30 * 30;
 constexpr int DeepAdjustments = 40;
-constexpr long long DeepNodes = 20000;
+constexpr long long DeepConflicts = 2000;
 
 } // namespace
 
@@ -284,9 +284,9 @@ Generated generate(const GeneratorOptions& options)
     const bool deep = options.difficulty == Difficulty::Deep;
     const int cells = options.rows * options.cols;
     Limits lineOnly;
-    lineOnly.maxNodes = 0; // line logic, then no probing or search
+    lineOnly.conflicts = 0; // line logic, then no search
     Limits search;
-    search.maxNodes = DeepNodes;
+    search.conflicts = DeepConflicts;
 
     const int attempts = deep ? std::max(DeepAttempts, DeepCellBudget / cells) : LineAttempts;
     for (out.attempts = 1; out.attempts <= attempts; ++out.attempts) {

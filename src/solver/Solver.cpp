@@ -165,10 +165,11 @@ enum class Outcome { Stalled, Solved, Contradiction, Stopped };
 class Engine {
 public:
     Engine(const Clues& clues, const Limits& limits, Stats& stats)
-        : clues_(clues), stats_(stats), rows_(clues.rows), cols_(clues.cols), stop_(limits.stop)
+        : clues_(clues), stats_(stats), rows_(clues.rows), cols_(clues.cols), stop_(limits.stop),
+          progress_(limits.progress)
     {
-        if (limits.maxTime.count() > 0)
-            deadline_ = std::chrono::steady_clock::now() + limits.maxTime;
+        if (limits.time.count() > 0)
+            deadline_ = std::chrono::steady_clock::now() + limits.time;
     }
 
     // Solves changed lines until none changes. A line passes on every colour it excludes from a
@@ -210,6 +211,8 @@ public:
     // The time limit counts from the start, line logic included; the caller's stop is its own.
     bool shouldStop() const
     {
+        if (progress_)
+            progress_(stats_);
         return (deadline_ && std::chrono::steady_clock::now() >= *deadline_) || (stop_ && stop_());
     }
 
@@ -242,6 +245,7 @@ private:
     int rows_, cols_;
     std::optional<std::chrono::steady_clock::time_point> deadline_;
     std::function<bool()> stop_;
+    std::function<void(const Stats&)> progress_;
     LineSolver lineSolver_;
     Cells line_;
 };
@@ -677,14 +681,17 @@ Result solve(const Clues& clues, const Limits& limits)
         return result;
     }
 
-    if (limits.maxNodes <= 0)
+    if (limits.conflicts <= 0)
         return result; // line logic only: gave up where it stalled
 
-    // The formula decides the rest. Its effort shows in the stats as decisions (probes) and
-    // conflicts (nodes). The budget allows a tenth of maxNodes in conflicts: with the default,
-    // about a second of search on a 30x30 board before giving up.
+    // The formula decides the rest; its effort shows in the stats as decisions and conflicts.
+    // The default budget is about a second of search on a 30x30 board before giving up.
     PuzzleCnf cnf(clues, cells);
-    const auto stop = [&] { return engine.shouldStop(); };
+    const auto stop = [&] {
+        result.stats.decisions = cnf.sat.decisions();
+        result.stats.conflicts = cnf.sat.conflicts();
+        return engine.shouldStop();
+    };
     long long bytes = 0;
     switch (cnf.build(limits.maxFormulaBytes, stop, bytes)) {
     case PuzzleCnf::Built::Ok:
@@ -697,11 +704,11 @@ Result solve(const Clues& clues, const Limits& limits)
                          " of memory; its limit is " + memoryText(limits.maxFormulaBytes);
         return result;
     }
-    const long long conflictLimit = std::max(1LL, limits.maxNodes / 10);
+    const long long conflictLimit = limits.conflicts;
     const auto run = [&] {
         const Sat::Answer answer = cnf.ok() ? cnf.sat.solve(conflictLimit, stop) : Sat::Answer::Unsatisfiable;
-        result.stats.probes = cnf.sat.decisions();
-        result.stats.nodes = cnf.sat.conflicts();
+        result.stats.decisions = cnf.sat.decisions();
+        result.stats.conflicts = cnf.sat.conflicts();
         if (answer == Sat::Answer::Unknown)
             result.problem =
                 cnf.sat.conflicts() >= conflictLimit

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -95,22 +96,28 @@ enum class Verdict {
 };
 const char* verdictName(Verdict v);
 
-struct Limits {
-    long long maxNodes = 200000;          // search effort: a tenth of it in conflicts; 0: line logic only
-    std::chrono::milliseconds maxTime{0}; // 0: no time limit
-    // Asked between steps of every phase (line logic, building the formula, the search), so a
-    // caller can end the work at its own deadline; true gives up.
-    std::function<bool()> stop;
-    // The search formula's memory at most, estimated before any of it is made: a puzzle that
-    // would need more gives up instead of exhausting the memory.
-    long long maxFormulaBytes = 96LL << 20;
-};
-
 struct Stats {
     int linePasses = 0;       // sweeps over all changed rows and columns until line logic stalls
     long long lineSolves = 0; // single lines solved by line logic
-    long long probes = 0;     // search decisions: trial assumptions tested by propagation
-    long long nodes = 0;      // search conflicts: assumptions that proved wrong
+    long long decisions = 0;  // search decisions: trial assumptions tested by propagation
+    long long conflicts = 0;  // search conflicts: assumptions that proved wrong
+};
+
+struct Limits {
+    // A search budget without end: the search goes on until it has an answer or is stopped.
+    static constexpr long long Unlimited = std::numeric_limits<long long>::max();
+
+    long long conflicts = 20000;       // search budget in conflicts; 0: line logic only
+    std::chrono::milliseconds time{0}; // 0: no time limit
+    // Asked between steps of every phase (line logic, building the formula, the search), so a
+    // caller can end the work at its own deadline; true gives up.
+    std::function<bool()> stop;
+    // Given the effort so far each time the solver would ask `stop`, so a caller can show that
+    // a long search is working.
+    std::function<void(const Stats&)> progress;
+    // The search formula's memory at most, estimated before any of it is made: a puzzle that
+    // would need more gives up instead of exhausting the memory.
+    long long maxFormulaBytes = 96LL << 20;
 };
 
 struct Result {
@@ -124,7 +131,7 @@ struct Result {
     std::string problem;
 
     // One figure for ordering puzzles by effort: line passes, with search effort weighing more.
-    long long difficulty() const { return stats.linePasses + 10 * stats.probes + 100 * stats.nodes; }
+    long long difficulty() const { return stats.linePasses + 10 * stats.decisions + 100 * stats.conflicts; }
 };
 
 Result solve(const Clues& clues, const Limits& limits = {});

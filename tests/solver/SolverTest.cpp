@@ -81,7 +81,7 @@ TEST(solverPuzzle, VerdictPerFixture)
     none.rowClues = {{{2, 0}}, {}};
     none.colClues = {{{2, 0}}, {}};
     Limits tiny;
-    tiny.maxNodes = 1;
+    tiny.conflicts = 1;
 
     const Case cases[] = {
         {"heart: line logic",
@@ -102,7 +102,7 @@ TEST(solverPuzzle, VerdictPerFixture)
     EXPECT_EQ(countPictures(cluesFromPicture(needsSearch), {Cell::Blank, Cell::Black}), 1);
     const Result unique = solve(cluesFromPicture(needsSearch));
     EXPECT_EQ(unique.solution, needsSearch);
-    EXPECT_GT(unique.stats.probes + unique.stats.nodes, 0);
+    EXPECT_GT(unique.stats.decisions + unique.stats.conflicts, 0);
     EXPECT_GT(unique.difficulty(), unique.stats.linePasses);
 
     const Result two = solve(cluesFromPicture(twoWays));
@@ -207,7 +207,7 @@ TEST(solverPuzzle, LineLogicPassesOnExcludedColours)
 
     const Result result = solve(clues);
     EXPECT_EQ(result.verdict, Verdict::LineSolvable);
-    EXPECT_EQ(result.stats.probes + result.stats.nodes, 0);
+    EXPECT_EQ(result.stats.decisions + result.stats.conflicts, 0);
     EXPECT_EQ(result.solution, picture);
 }
 

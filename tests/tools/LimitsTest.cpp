@@ -6,10 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,18 +66,24 @@ std::string checkerboardNon(int n)
     return nonOf(n, clue);
 }
 
-// The clues of a random black-and-white picture, from a generator of our own so that the puzzle
-// is the same everywhere.
-std::string randomNon(int n, uint32_t seed)
+// A random black-and-white picture with about `perMille` of its cells inked, from a generator of
+// our own so that the puzzle is the same everywhere.
+CellGrid randomPicture(int n, uint32_t seed, uint32_t perMille = 500)
 {
     CellGrid picture(n, n, Cell::Blank);
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c) {
             seed = seed * 1664525u + 1013904223u;
-            if (seed >> 31)
+            if ((seed >> 16) % 1000 < perMille)
                 picture(r, c) = Cell::Black;
         }
-    const solver::Clues clues = solver::cluesFromPicture(picture);
+    return picture;
+}
+
+// The clues of randomPicture(n, seed, perMille) as a .non text.
+std::string randomNon(int n, uint32_t seed, uint32_t perMille = 500)
+{
+    const solver::Clues clues = solver::cluesFromPicture(randomPicture(n, seed, perMille));
     std::string text = "width " + std::to_string(n) + "\nheight " + std::to_string(n);
     for (const auto* lines : {&clues.rowClues, &clues.colClues}) {
         text += lines == &clues.rowClues ? "\nrows\n" : "columns\n";
@@ -86,6 +94,36 @@ std::string randomNon(int n, uint32_t seed)
         }
     }
     return text;
+}
+
+// The rows of a black-and-white picture as a source file draws them.
+std::string pictureText(const CellGrid& picture)
+{
+    std::string text;
+    for (int r = 1; r <= picture.rows(); ++r) {
+        for (int c = 1; c <= picture.cols(); ++c)
+            text += picture(r, c) == Cell::Black ? '#' : '.';
+        text += '\n';
+    }
+    return text;
+}
+
+// The number printed after `label` in `text`, or -1.
+double numberAfter(const std::string& text, const std::string& label)
+{
+    const size_t at = text.find(label);
+    return at == std::string::npos ? -1 : std::stod(text.substr(at + label.size()));
+}
+
+// Whether every line of a run's standard error says how long it has run and its effort so far.
+bool onlyProgress(const std::string& err, const std::string& command)
+{
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.starts_with("vemora-puzzles: " + command + ": ") ||
+            line.find(" s so far, decisions: ") == std::string::npos)
+            return false;
+    return true;
 }
 
 std::string sourceOf(const std::string& picture)
@@ -147,13 +185,43 @@ TEST(toolsSolverStop, EveryStepAsksAndStopsAtOnce)
                                             "the time limit ran out during the search"}));
 }
 
+// The progress hook hears whenever the solver asks to stop, with the effort so far, which only
+// grows and never passes what the result reports. This board has two pictures: the second
+// search, for another picture, asks at its start with the first one's effort.
+TEST(toolsSolverStop, ProgressSeesTheEffortGrowAtEveryQuestion)
+{
+    const solver::Clues clues = solver::cluesFromPicture(randomPicture(20, 2));
+    long long asked = 0;
+    std::vector<solver::Stats> seen;
+    solver::Limits limits;
+    limits.stop = [&] {
+        ++asked;
+        return false;
+    };
+    limits.progress = [&](const solver::Stats& stats) { seen.push_back(stats); };
+    const solver::Result result = solver::solve(clues, limits);
+    ASSERT_EQ(result.verdict, solver::Verdict::Multiple);
+    ASSERT_EQ(static_cast<long long>(seen.size()), asked);
+    for (size_t i = 1; i < seen.size(); ++i) {
+        SCOPED_TRACE("question " + std::to_string(i + 1));
+        EXPECT_GE(seen[i].linePasses, seen[i - 1].linePasses);
+        EXPECT_GE(seen[i].lineSolves, seen[i - 1].lineSolves);
+        EXPECT_GE(seen[i].decisions, seen[i - 1].decisions);
+        EXPECT_GE(seen[i].conflicts, seen[i - 1].conflicts);
+    }
+    EXPECT_EQ(seen.front().decisions + seen.front().conflicts, 0);
+    EXPECT_GT(seen.back().decisions, 0);
+    EXPECT_LE(seen.back().decisions, result.stats.decisions);
+    EXPECT_LE(seen.back().conflicts, result.stats.conflicts);
+}
+
 TEST(toolsSolverStop, AFormulaBeyondItsMemoryLimitIsNeverMade)
 {
     solver::Limits limits;
     limits.maxFormulaBytes = 1000;
     const solver::Result result = solver::solve(solver::cluesFromPicture(needsSearch()), limits);
     EXPECT_EQ(result.verdict, solver::Verdict::GaveUp);
-    EXPECT_EQ(result.stats.probes + result.stats.nodes, 0);
+    EXPECT_EQ(result.stats.decisions + result.stats.conflicts, 0);
     EXPECT_TRUE(result.problem.starts_with("the search formula would need about ")) << result.problem;
     EXPECT_TRUE(result.problem.ends_with(" KB of memory; its limit is 1 KB")) << result.problem;
 }
@@ -211,6 +279,108 @@ TEST_F(toolsLimits, CheckGivesUpOnAPuzzleAtItsLimit)
         EXPECT_NE(run.out.find(why, row), std::string::npos) << run.out;
     }
     EXPECT_EQ(run.err, "vemora-puzzles: check: 2 of 2 puzzles break the rules\n");
+}
+
+// A sparse random picture that the search needs many seconds to decide: only the time limit ends
+// the work, in the search and soon after the limit passes, whichever command solves it.
+TEST_F(toolsLimits, EveryCommandGivesUpInTheSearchSoonAfterItsTimeLimit)
+{
+    const std::string non = write("hard.non", "license CC0-1.0\n" + randomNon(30, 3, 400));
+    const std::string source = write("013-hard.txt", sourceOf(pictureText(randomPicture(30, 3, 400))));
+    const std::string why = "the time limit ran out during the search";
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string out; // found in the standard output
+        std::string err; // the whole standard error
+    };
+    const Case cases[] = {
+        {{"solve", non}, 0, "Verdict: gave up\nProblem: " + why + "\n", ""},
+        {{"import", non},
+         1,
+         "",
+         "vemora-puzzles: import: " + non +
+             ": refused: it has no goal, and the solver gave up on its clues: " + why + " (limit 0.1 s)\n"},
+        {{"check", source},
+         1,
+         "gave up (" + why + ")",
+         "vemora-puzzles: check: 1 of 1 puzzles break the rules\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--time-limit", "0.1"});
+        const auto start = std::chrono::steady_clock::now();
+        const Outcome run = tool(args);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_GE(seconds, 0.1);
+        EXPECT_LT(seconds, 5.0);
+    }
+
+    const Outcome solved = tool({"solve", non, "--time-limit", "0.1"});
+    const double ms = numberAfter(solved.out, "\nTime: ");
+    EXPECT_GE(ms, 100.0) << solved.out;
+    EXPECT_LT(ms, 5000.0) << solved.out;
+    EXPECT_NE(solved.out.find(" ms (limit 0.1 s)\n"), std::string::npos) << solved.out;
+    EXPECT_GT(numberAfter(solved.out, ", conflicts: "), 0) << solved.out;
+}
+
+// Without a time limit the search goes on past the 20,000 conflicts that once were its hidden
+// budget, to the verdict. A slow build may pass 2 seconds and show its progress; the standard
+// output holds none of it.
+TEST_F(toolsLimits, SolveWithoutATimeLimitSearchesToTheVerdict)
+{
+    const Outcome run = tool({"solve", write("sparse.non", randomNon(25, 9, 380)), "--time-limit", "0"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("Verdict: several solutions\n"), std::string::npos) << run.out;
+    EXPECT_GT(numberAfter(run.out, ", conflicts: "), 20000) << run.out;
+    EXPECT_NE(run.out.find(" ms (no time limit)\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(" so far"), std::string::npos) << run.out;
+    EXPECT_TRUE(onlyProgress(run.err, "solve")) << run.err;
+}
+
+TEST_F(toolsLimits, TimeLimitsAreReadAsSecondsAndZeroIsNone)
+{
+    const std::string tiny = write("tiny.non", "width 2\nheight 1\nrows\n2\ncolumns\n1\n1\n");
+    const std::pair<std::string, std::string> accepted[] = {
+        {"0", "no time limit"}, {"0.0", "no time limit"},   {"30", "limit 30 s"},
+        {"0.5", "limit 0.5 s"}, {"86400", "limit 86400 s"}, {"0.000250", "limit 0.00025 s"},
+    };
+    for (const auto& [value, limit] : accepted) {
+        SCOPED_TRACE(value);
+        const Outcome run = tool({"solve", tiny, "--time-limit", value});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_NE(run.out.find(" ms (" + limit + ")\n"), std::string::npos) << run.out;
+    }
+
+    // Refused in one line, whichever command is asked, before any file is read.
+    const std::string missing = (dir / "missing.non").string();
+    const std::string out = (dir / "out.dat").string();
+    const char* refused[] = {"-1",      "abc",    "1e3", ".5",   "5.", "0.0000001",
+                             "86400.5", "100000", " 5",  "0x10", ""};
+    for (const std::string command : {"solve", "check", "import", "pack"}) {
+        for (const std::string value : refused) {
+            SCOPED_TRACE(command + " --time-limit \"" + value + "\"");
+            std::vector<std::string> args = {command, missing, "--time-limit", value};
+            if (command == "pack")
+                args.insert(args.end(), {"-o", out});
+            const Outcome run = tool(args);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err,
+                      "vemora-puzzles: " + command + ": --time-limit \"" + value +
+                          "\" is not a number of seconds from 0 (no limit) to 86400, such as 30 or 0.5\n");
+        }
+        const Outcome bare = tool({command, missing, "--time-limit"});
+        EXPECT_EQ(bare.status, 1);
+        EXPECT_EQ(bare.err, "vemora-puzzles: " + command + ": --time-limit needs a number of seconds\n");
+    }
+    EXPECT_FALSE(fs::exists(out));
 }
 
 TEST_F(toolsLimits, SizesBeyondUseAreRefusedBeforeTheyTakeMemory)
