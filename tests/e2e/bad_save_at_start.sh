@@ -15,19 +15,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
 started=$SECONDS
 
-work=$(mktemp -d)
-pid=
-cleanup() {
-    e2e_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A settings store of our own with the language dialog switched off, English.
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-mkdir -p "$XDG_CONFIG_HOME/Vemora" "$work/saves"
-printf '[start]\nLengDialog=0\nleng=3\n' >"$XDG_CONFIG_HOME/Vemora/Vemora.conf"
-unset QT_QPA_PLATFORM
+e2e_workspace
+# The language dialog switched off, English.
+own_settings 'LengDialog=0\nleng=3\n'
+mkdir -p "$work/saves"
 
 # The files. A real save of puzzle 1 is cut short; the random one is damaged after its first line.
 "$make_saved_puzzle" "$bin/Vemora.dat" 1 "$work/whole.krs"

@@ -20,23 +20,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 artifacts_in "${VEMORA_E2E_ARTIFACTS:-${3:-$PWD/e2e-artifacts/keyboard-solve}}"
 started=$SECONDS
 
-work=$(mktemp -d)
-pid=
-cleanup() {
-    e2e_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A settings store of our own: English, no language dialog.
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-mkdir -p "$XDG_CONFIG_HOME/Vemora"
-printf '[start]\nLengDialog=0\nleng=3\n' >"$XDG_CONFIG_HOME/Vemora/Vemora.conf"
-unset QT_QPA_PLATFORM
-# A copy of the program in a folder of our own: the results file it writes beside itself is the
-# test's, and empty, so any time enters the top ten.
-mkdir -p "$work/bin"
-cp "$bin/vemora" "$bin/Vemora.dat" "$bin"/*.hlp "$work/bin/"
+e2e_workspace
+# English, no language dialog; a results file of the test's own, empty, so any time enters the
+# top ten.
+own_settings 'LengDialog=0\nleng=3\n'
+copy_program "$bin"
 picture=$(ls "$puzzles"/003-*.txt)
 
 e2e_logs=("$work/vemora.log")

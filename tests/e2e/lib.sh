@@ -563,6 +563,36 @@ e2e_stop() {
     rm -f "$e2e_reported"
 }
 
+# e2e_workspace: a folder of the script's own in $work, removed when the script ends, after
+# e2e_stop. A script with more to end keeps its own EXIT trap instead.
+e2e_workspace() {
+    work=$(mktemp -d)
+    pid=
+    trap 'e2e_stop; rm -rf "$work"' EXIT
+}
+
+# own_settings [START_LINES]: the game's settings, data and home inside $work, so nothing of the
+# player's is read or written; with START_LINES (printf's format, such as 'leng=3\n'), the settings
+# store's "start" group holds them. The program is made to use the screen, not the offscreen
+# platform of the widget tests.
+own_settings() {
+    export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+    mkdir -p "$XDG_CONFIG_HOME"
+    if [ $# -gt 0 ]; then
+        mkdir -p "$XDG_CONFIG_HOME/Vemora"
+        # shellcheck disable=SC2059
+        printf "[start]\n$1" >"$XDG_CONFIG_HOME/Vemora/Vemora.conf"
+    fi
+    unset QT_QPA_PLATFORM
+}
+
+# copy_program BIN: the program, its collection and help files from BIN in $work/bin, so the
+# results file it writes beside itself is the test's own, and empty.
+copy_program() {
+    mkdir -p "$work/bin"
+    cp "$1/vemora" "$1/Vemora.dat" "$1"/*.hlp "$work/bin/"
+}
+
 # status_text STATUS: a process's exit status in words; a status above 128 is the shell's way of
 # saying that a signal ended the process.
 status_text() {

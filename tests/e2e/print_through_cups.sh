@@ -137,14 +137,9 @@ lpadmin -p "$queue" -E -v "cups-pdf:/$instance" -P "$ppd" 2>"$work/lpadmin.log" 
 lpadmin -d "$queue" || fail "lpadmin cannot make $queue the default"
 [ "$(lpstat -d)" = "system default destination: $queue" ] || fail "the default destination is not $queue: $(lpstat -d)"
 
-# A settings store of our own: no language dialog, English, puzzle 3 offered.
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-mkdir -p "$XDG_CONFIG_HOME/Vemora"
-printf '[start]\nLengDialog=0\nleng=3\nnumber%%20kros=3\n' >"$XDG_CONFIG_HOME/Vemora/Vemora.conf"
-unset QT_QPA_PLATFORM
-# A copy of the program in a folder of our own: the results file it writes beside itself is ours.
-mkdir -p "$work/bin"
-cp "$bin/vemora" "$bin/Vemora.dat" "$bin"/*.hlp "$work/bin/"
+# No language dialog, English, puzzle 3 offered; the results file the test's own.
+own_settings 'LengDialog=0\nleng=3\nnumber%%20kros=3\n'
+copy_program "$bin"
 picture=$(ls "$puzzles"/003-*.txt)
 # The picture as "page" checks read it, and the same grid with no ink: the blank page.
 {

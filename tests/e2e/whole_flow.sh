@@ -20,23 +20,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 artifacts_in "${VEMORA_E2E_ARTIFACTS:-${3:-$PWD/e2e-artifacts/whole-flow}}"
 started=$SECONDS
 
-work=$(mktemp -d)
-pid=
-cleanup() {
-    e2e_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Nothing stored yet: the settings store is an empty folder of our own.
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-mkdir -p "$XDG_CONFIG_HOME"
+e2e_workspace
+# Nothing stored yet: the settings store is an empty folder of the test's own.
+own_settings
 settings=$XDG_CONFIG_HOME/Vemora/Vemora.conf
-unset QT_QPA_PLATFORM
-# A copy of the program in a folder of our own: the results file it writes beside itself is the
-# test's.
-mkdir -p "$work/bin" "$work/saves"
-cp "$bin/vemora" "$bin/Vemora.dat" "$bin"/*.hlp "$work/bin/"
+copy_program "$bin"
+mkdir -p "$work/saves"
 picture=$(ls "$puzzles"/003-*.txt)
 
 e2e_logs=("$work/vemora.log" "$work/openbox.log")
