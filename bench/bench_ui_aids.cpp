@@ -4,66 +4,26 @@
 // takes.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
-
-#include <memory>
-
-#include "board/Board.h"
 #include "board/BoardPanel.h"
-#include "ui/ScriptedPlatform.h"
-#include "ui/Toolkit.h"
-#include "windows/App.h"
-#include "windows/Form1.h"
-#include "windows/Form1TestPeer.h"
 
-#include "BenchUi.h"
+#include "PaintedBoard.h"
 
 namespace {
 
 using namespace vemora;
 using namespace vemora::BoardGeometry;
+using bench::middle;
 
-QApplication& application()
-{
-    return bench::application("bench_ui_aids");
-}
-
-// A 99 x 99 puzzle of 15 runs per line, its board painted in all six mark colours and drawn, with
-// undo of every move, mistakes and finished lines on.
-struct AidedBoard {
+// The painted board with undo of every move, mistakes and finished lines on.
+struct AidedBoard : bench::PaintedBoard {
     AidedBoard()
     {
-        application();
-        platform.folder = dir.path();
-        app = std::make_unique<App>(platform, m);
-        const int n = 99, runs = 15;
-        bench::loadBanded(m, n, n, runs);
-        app->showMainWindow();
-        form = app->mainWindow();
-        for (int r = 1; r <= n; ++r)
-            for (int c = 1; c <= n; ++c)
-                m.Board(r, c) = uint8_t((r + c) % 6);
-        peer(*form).Rek();
-        peer(*form).board().RedrawCells();
         PlayAids all;
         all.undoAll = all.mistakes = all.finished = true;
-        peer(*form).panel().setAids(all);
+        panel().setAids(all);
     }
     BoardPanel& panel() { return peer(*form).panel(); }
-    QTemporaryDir dir;
-    MemorySettingsStore store;
-    ScriptedPlatform platform{store};
-    Module1 m;
-    std::unique_ptr<App> app;
-    Form1* form = nullptr;
 };
-
-// The middle of a cell, in board units.
-double at(int index)
-{
-    return left(index) + 7.0;
-}
 
 // Left and right presses by turns, so every press changes its cell and is a move.
 void BM_AidedPress_Painted99x99(benchmark::State& state)
@@ -71,7 +31,7 @@ void BM_AidedPress_Painted99x99(benchmark::State& state)
     AidedBoard b;
     int i = 0;
     for (auto _ : state)
-        b.panel().Form_MouseDown(i++ % 2 ? 2 : 1, 0, at(50), at(50));
+        b.panel().Form_MouseDown(i++ % 2 ? 2 : 1, 0, middle(50), middle(50));
     if (!b.panel().canStepBack())
         state.SkipWithError("no move was kept");
 }
@@ -85,10 +45,10 @@ void BM_AidedShiftLine99(benchmark::State& state)
     for (auto _ : state) {
         // The anchor: the row's first cell, pressed with the middle button (which marks nothing).
         state.PauseTiming();
-        b.panel().Form_MouseDown(4, 0, at(1), at(r));
+        b.panel().Form_MouseDown(4, 0, middle(1), middle(r));
         state.ResumeTiming();
         // Black and blank by turns, so every line changes its 99 cells.
-        b.panel().Form_MouseDown(i++ % 2 ? 2 : 1, 1, at(99), at(r));
+        b.panel().Form_MouseDown(i++ % 2 ? 2 : 1, 1, middle(99), middle(r));
     }
     if (peer(*b.form).marking().Undo1 != 99)
         state.SkipWithError("the line was not filled");
@@ -100,8 +60,8 @@ BENCHMARK(BM_AidedShiftLine99)->Unit(benchmark::kMicrosecond);
 void BM_AidedStepBackLine99(benchmark::State& state)
 {
     AidedBoard b;
-    b.panel().Form_MouseDown(4, 0, at(1), at(40));
-    b.panel().Form_MouseDown(1, 1, at(99), at(40));
+    b.panel().Form_MouseDown(4, 0, middle(1), middle(40));
+    b.panel().Form_MouseDown(1, 1, middle(99), middle(40));
     for (auto _ : state) {
         b.panel().stepBack();
         state.PauseTiming();
@@ -114,8 +74,8 @@ BENCHMARK(BM_AidedStepBackLine99)->Unit(benchmark::kMicrosecond);
 void BM_AidedStepForwardLine99(benchmark::State& state)
 {
     AidedBoard b;
-    b.panel().Form_MouseDown(4, 0, at(1), at(40));
-    b.panel().Form_MouseDown(1, 1, at(99), at(40));
+    b.panel().Form_MouseDown(4, 0, middle(1), middle(40));
+    b.panel().Form_MouseDown(1, 1, middle(99), middle(40));
     for (auto _ : state) {
         state.PauseTiming();
         b.panel().stepBack();
@@ -136,7 +96,7 @@ void BM_HistoryOf10000Moves(benchmark::State& state)
         for (int i = 0; i < 10000; ++i) {
             // Blank on black, black on anything else: every press changes its cell.
             const int r = 1 + i / 99 % 99, c = 1 + i % 99;
-            fresh.panel().Form_MouseDown(fresh.m.Board(r, c) == Cell::Black ? 2 : 1, 0, at(c), at(r));
+            fresh.panel().Form_MouseDown(fresh.m.Board(r, c) == Cell::Black ? 2 : 1, 0, middle(c), middle(r));
         }
         bytes = fresh.panel().play().history().bytes();
         if (fresh.panel().play().history().moves() != 10000)

@@ -3,60 +3,15 @@
 // its undo, and the solved test after a press.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
-
-#include <memory>
-
-#include "board/Board.h"
-#include "ui/ScriptedPlatform.h"
-#include "ui/Toolkit.h"
-#include "windows/App.h"
-#include "windows/Form1.h"
-#include "windows/Form1TestPeer.h"
-
-#include "BenchUi.h"
+#include "PaintedBoard.h"
 
 namespace {
 
 using namespace vemora;
 using namespace vemora::BoardGeometry;
+using bench::middle;
 
-QApplication& application()
-{
-    return bench::application("bench_ui_marking");
-}
-
-// A 99 x 99 puzzle of 15 runs per line, its board painted in all six mark colours and drawn.
-struct PaintedBoard {
-    PaintedBoard()
-    {
-        application();
-        platform.folder = dir.path();
-        app = std::make_unique<App>(platform, m);
-        const int n = 99, runs = 15;
-        bench::loadBanded(m, n, n, runs);
-        app->showMainWindow();
-        form = app->mainWindow();
-        for (int r = 1; r <= n; ++r)
-            for (int c = 1; c <= n; ++c)
-                m.Board(r, c) = uint8_t((r + c) % 6);
-        peer(*form).Rek();
-        peer(*form).board().RedrawCells();
-    }
-    QTemporaryDir dir;
-    MemorySettingsStore store;
-    ScriptedPlatform platform{store};
-    Module1 m;
-    std::unique_ptr<App> app;
-    Form1* form = nullptr;
-};
-
-// The middle of a cell, in board units.
-double at(int index)
-{
-    return left(index) + 7.0;
-}
+using bench::PaintedBoard;
 
 void BM_CtrlPress_Painted99x99(benchmark::State& state)
 {
@@ -64,9 +19,9 @@ void BM_CtrlPress_Painted99x99(benchmark::State& state)
     Form1& f = *b.form;
     const int r = 50, c = 50;
     for (auto _ : state) {
-        peer(f).panel().Form_MouseDown(1, 2, at(c), at(r));
+        peer(f).panel().Form_MouseDown(1, 2, middle(c), middle(r));
         state.PauseTiming();
-        peer(f).panel().Form_MouseDown(1, 0, at(c), at(r)); // painted again for the next round
+        peer(f).panel().Form_MouseDown(1, 0, middle(c), middle(r)); // painted again for the next round
         state.ResumeTiming();
     }
     if (b.m.Board(r, c) != Cell::Black)
@@ -81,7 +36,7 @@ void BM_Press_Painted99x99(benchmark::State& state)
     Form1& f = *b.form;
     const int r = 50, c = 50;
     for (auto _ : state)
-        peer(f).panel().Form_MouseDown(1, 0, at(c), at(r));
+        peer(f).panel().Form_MouseDown(1, 0, middle(c), middle(r));
     if (b.m.Board(r, c) != Cell::Black)
         state.SkipWithError("the cell was not painted");
 }
@@ -96,9 +51,9 @@ void BM_LineFill99WithUndoRecord(benchmark::State& state)
         // The anchor: the row's first cell, pressed with the middle button (which marks nothing)
         // in the same palette colour.
         state.PauseTiming();
-        peer(f).panel().Form_MouseDown(4, 0, at(1), at(r));
+        peer(f).panel().Form_MouseDown(4, 0, middle(1), middle(r));
         state.ResumeTiming();
-        peer(f).panel().Form_MouseDown(1, 1, at(99), at(r));
+        peer(f).panel().Form_MouseDown(1, 1, middle(99), middle(r));
     }
     if (peer(f).marking().Undo1 != 99)
         state.SkipWithError("the line was not filled");
@@ -109,8 +64,8 @@ void BM_UndoLine99(benchmark::State& state)
 {
     PaintedBoard b;
     Form1& f = *b.form;
-    peer(f).panel().Form_MouseDown(4, 0, at(1), at(40));
-    peer(f).panel().Form_MouseDown(1, 1, at(99), at(40));
+    peer(f).panel().Form_MouseDown(4, 0, middle(1), middle(40));
+    peer(f).panel().Form_MouseDown(1, 1, middle(99), middle(40));
     for (auto _ : state)
         peer(f).Undo();
     if (peer(f).marking().Undo1 != 99)
