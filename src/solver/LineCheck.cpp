@@ -27,34 +27,27 @@ LineChecker::LineChecker(Clues clues)
 {
 }
 
-void LineChecker::checkRow(const CellGrid& board, int r)
+void LineChecker::checkLine(const CellGrid& board, bool row, int index)
 {
-    line_.assign(size_t(clues_.cols), Cell::Untouched);
-    for (int c = 1; c <= clues_.cols; ++c)
+    const int length = row ? clues_.cols : clues_.rows;
+    line_.assign(size_t(length), Cell::Untouched);
+    for (int k = 1; k <= length; ++k) {
+        const int r = row ? index : k;
+        const int c = row ? k : index;
         if (board.contains(r, c))
-            line_[size_t(c - 1)] = board(r, c);
-    const LineClue& clue = clues_.rowClues[size_t(r - 1)];
-    rowBroken_[size_t(r - 1)] = !marksFit(clue, line_, solver_);
-    rowFinished_[size_t(r - 1)] = marksFinish(clue, line_);
-}
-
-void LineChecker::checkCol(const CellGrid& board, int c)
-{
-    line_.assign(size_t(clues_.rows), Cell::Untouched);
-    for (int r = 1; r <= clues_.rows; ++r)
-        if (board.contains(r, c))
-            line_[size_t(r - 1)] = board(r, c);
-    const LineClue& clue = clues_.colClues[size_t(c - 1)];
-    colBroken_[size_t(c - 1)] = !marksFit(clue, line_, solver_);
-    colFinished_[size_t(c - 1)] = marksFinish(clue, line_);
+            line_[size_t(k - 1)] = board(r, c);
+    }
+    const LineClue& clue = (row ? clues_.rowClues : clues_.colClues)[size_t(index - 1)];
+    (row ? rowBroken_ : colBroken_)[size_t(index - 1)] = !marksFit(clue, line_, solver_);
+    (row ? rowFinished_ : colFinished_)[size_t(index - 1)] = marksFinish(clue, line_);
 }
 
 void LineChecker::checkAll(const CellGrid& board)
 {
     for (int r = 1; r <= clues_.rows; ++r)
-        checkRow(board, r);
+        checkLine(board, true, r);
     for (int c = 1; c <= clues_.cols; ++c)
-        checkCol(board, c);
+        checkLine(board, false, c);
 }
 
 void LineChecker::check(const CellGrid& board, std::span<const CellAt> changed)
@@ -69,9 +62,9 @@ void LineChecker::check(const CellGrid& board, std::span<const CellAt> changed)
     std::sort(rows.begin(), rows.end());
     std::sort(cols.begin(), cols.end());
     for (auto r = rows.begin(); r != rows.end(); r = std::upper_bound(r, rows.end(), *r))
-        checkRow(board, *r);
+        checkLine(board, true, *r);
     for (auto c = cols.begin(); c != cols.end(); c = std::upper_bound(c, cols.end(), *c))
-        checkCol(board, *c);
+        checkLine(board, false, *c);
 }
 
 } // namespace vemora::solver

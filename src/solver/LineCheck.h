@@ -35,8 +35,8 @@ public:
     int cols() const { return clues_.cols; }
 
 private:
-    void checkRow(const CellGrid& board, int r);
-    void checkCol(const CellGrid& board, int c);
+    // Row `index` (or column `index`) checked again.
+    void checkLine(const CellGrid& board, bool row, int index);
 
     Clues clues_;
     LineSolver solver_;

@@ -41,12 +41,17 @@ bool History::record(std::span<const CellChange> changes, bool join)
     return true;
 }
 
+size_t History::endOf(size_t move) const
+{
+    return move + 1 < starts_.size() ? starts_[move + 1] : steps_.size();
+}
+
 std::vector<CellChange> History::undo()
 {
     if (!canUndo())
         return {};
     --done_;
-    const size_t end = done_ + 1 < starts_.size() ? starts_[done_ + 1] : steps_.size();
+    const size_t end = endOf(done_);
     std::vector<CellChange> changes;
     changes.reserve(end - starts_[done_]);
     for (size_t i = end; i-- > starts_[done_];)
@@ -58,7 +63,7 @@ std::vector<CellChange> History::redo()
 {
     if (!canRedo())
         return {};
-    const size_t end = done_ + 1 < starts_.size() ? starts_[done_ + 1] : steps_.size();
+    const size_t end = endOf(done_);
     std::vector<CellChange> changes;
     changes.reserve(end - starts_[done_]);
     for (size_t i = starts_[done_]; i < end; ++i)

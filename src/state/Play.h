@@ -108,6 +108,8 @@ private:
         uint8_t before = 0;
         uint8_t after = 0;
     };
+    size_t endOf(size_t move) const; // one past a move's last step
+
     std::vector<Step> steps_;
     std::vector<uint32_t> starts_; // where each move's steps begin
     size_t done_ = 0;              // moves made and not taken back

@@ -359,9 +359,7 @@ void Form1::Form_Load()
     app.unloadForm4();
     menu_.mld->setChecked(settings.readNumber(Keys::LengDialog, 1) != 0);
     // The aids as stored, without storing them again.
-    for (auto [action, key] :
-         {std::pair{menu_.aidUndoAll, Keys::UndoAll}, std::pair{menu_.aidMistakes, Keys::Mistakes},
-          std::pair{menu_.aidFinished, Keys::Finished}})
+    for (auto [action, key] : aidItems())
         action->setChecked(settings.groupSetting(Keys::PlayGroup, key, "false") == "true");
     applyAids();
     buttons_.Command1->hide();
@@ -1086,11 +1084,16 @@ void Form1::mredo_Click()
 void Form1::aidsChanged()
 {
     SettingsStore& settings = app_.platform().settings();
-    for (auto [action, key] :
-         {std::pair{menu_.aidUndoAll, Keys::UndoAll}, std::pair{menu_.aidMistakes, Keys::Mistakes},
-          std::pair{menu_.aidFinished, Keys::Finished}})
+    for (auto [action, key] : aidItems())
         settings.saveGroupSetting(Keys::PlayGroup, key, action->isChecked() ? "true" : "false");
     applyAids();
+}
+
+std::array<std::pair<QAction*, QString>, 3> Form1::aidItems() const
+{
+    return {{{menu_.aidUndoAll, Keys::UndoAll},
+             {menu_.aidMistakes, Keys::Mistakes},
+             {menu_.aidFinished, Keys::Finished}}};
 }
 
 void Form1::applyAids()

@@ -210,6 +210,8 @@ private:
     // The play aids as their menu items stand: stored when the player changes them, then given to
     // the board, with undo and redo enabled as the aid has them.
     void aidsChanged();
+    // Each aid's menu item with its settings key.
+    std::array<std::pair<QAction*, QString>, 3> aidItems() const;
     void applyAids();
     void showUndoState();
     bool backWithoutAid_ = false; // the back button's state by the one-level undo's rules
