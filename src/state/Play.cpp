@@ -16,11 +16,11 @@ uint8_t keptCode(uint8_t shown, bool fillRule)
     return Cell::Untouched;
 }
 
-void Play::mark(PressOutcome& out, CellAt at, uint8_t code)
+void Play::mark(std::vector<CellChange>& changes, CellAt at, uint8_t code)
 {
     const uint8_t before = m_.Board.contains(at.row, at.col) ? m_.Board(at.row, at.col) : Cell::Untouched;
     setCell(m_, at, code);
-    out.changes.push_back({at, before, code});
+    changes.push_back({at, before, code});
 }
 
 bool History::record(std::span<const CellChange> changes, bool join)
@@ -99,9 +99,9 @@ PressOutcome Play::apply(const Press& p, const ShownCode& shown)
     const bool ctrl = p.mods == Modifiers::Ctrl;
     if (p.mods != Modifiers::ShiftCtrl) {
         if (p.button == Button::Left)
-            mark(out, p.cell, ctrl ? Cell::Untouched : p.colour);
+            mark(out.changes, p.cell, ctrl ? Cell::Untouched : p.colour);
         else if (p.button == Button::Right)
-            mark(out, p.cell, ctrl ? Cell::Untouched : Cell::Blank);
+            mark(out.changes, p.cell, ctrl ? Cell::Untouched : Cell::Blank);
         if (ctrl)
             out.repaint = Repaint::WatermarkBack;
     }
@@ -141,7 +141,7 @@ void Play::line(PressOutcome& out, const Press& p, bool fill, const ShownCode& s
             const CellAt at{from.row + dr * i, from.col + dc * i};
             // An erase keeps only black and white: any colour comes back untouched on undo.
             undo_.push_back({at, keptCode(shownNow(at), fill)});
-            mark(out, at, paint);
+            mark(out.changes, at, paint);
         }
     };
     bool found = false;
@@ -196,12 +196,8 @@ std::vector<CellChange> Play::undo()
 {
     std::vector<CellChange> changes;
     changes.reserve(undo_.size());
-    for (const CellCode& e : undo_) {
-        const uint8_t before =
-            m_.Board.contains(e.at.row, e.at.col) ? m_.Board(e.at.row, e.at.col) : Cell::Untouched;
-        setCell(m_, e.at, e.code);
-        changes.push_back({e.at, before, e.code});
-    }
+    for (const CellCode& e : undo_)
+        mark(changes, e.at, e.code);
     history_.record(changes, false);
     pressMadeMove_ = false;
     return changes;

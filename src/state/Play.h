@@ -168,7 +168,8 @@ private:
         uint8_t beforeErase = Cell::Untouched;
     };
     PressOutcome apply(const Press& p, const ShownCode& shown);
-    void mark(PressOutcome& out, CellAt at, uint8_t code);
+    // Gives a cell its code and notes the change.
+    void mark(std::vector<CellChange>& changes, CellAt at, uint8_t code);
     std::vector<CellChange> replay(std::vector<CellChange> changes);
     void line(PressOutcome& out, const Press& p, bool fill, const ShownCode& shown);
 
